@@ -1,0 +1,18 @@
+#pragma once
+
+namespace quandrix {
+
+class Form1;
+
+// The start-up procedure: a fresh session, the header of the current question set, the
+// cursors placed at random and the title screen's texts.
+void startUp(Form1& form);
+
+// Reads the header of the set at qsetpath into the counts and places the cursors. A set that
+// cannot be opened is reported and unloaded, so the game stays usable.
+void loadquestionset(Form1& form);
+
+// The file-open dialog, then the whole start-up procedure again, also on cancel.
+void changeQuestionSet(Form1& form);
+
+} // namespace quandrix

@@ -1,0 +1,85 @@
+#include "Form1.h"
+
+#include "Menus.h"
+#include "board/BoardView.h"
+#include "game/Advancement.h"
+#include "game/Answering.h"
+#include "game/RoundLifecycle.h"
+#include "questions/AskQuestion.h"
+#include "questions/Countdown.h"
+#include "questions/StartUp.h"
+
+#include <functional>
+#include <map>
+
+namespace quandrix {
+
+Form1::Form1(RandomSource& random, Dialogs& dialogs, Display& display)
+    : random(random), dialogs(dialogs), display(display) {
+    window.mhgauge1.onChange = [this] { countdownChanged(*this); };
+}
+
+void Form1::load() { startUp(*this); }
+
+void Form1::menuClick(MenuItem& item) {
+    if (&item == &menu.newgame)
+        roundStart(*this);
+    else if (&item == &menu.abortgame)
+        abortGame(*this);
+    else if (&item == &menu.changeset)
+        changeQuestionSet(*this);
+    else if (&item == &menu.rules)
+        showRules(*this);
+    else if (&item == &menu.backcolor)
+        chooseBackgroundColour(*this);
+    else if (item.kind == MenuKind::Option)
+        toggleOption(item);
+    else if (item.kind == MenuKind::Radio)
+        chooseRadio(*this, item);
+}
+
+bool Form1::click(std::string_view controlName) {
+    static const std::map<std::string_view, void (Form1::*)()> handlers = {
+        {"Command1", &Form1::Command1_Click},     {"Command2", &Form1::Command2_Click},
+        {"Command3", &Form1::Command3_Click},     {"Command3D1", &Form1::Command3D1_Click},
+        {"Command3D2", &Form1::Command3D2_Click}, {"Command3D6", &Form1::Command3D6_Click},
+        {"Command4", &Form1::Command4_Click},     {"Command5", &Form1::Command5_Click}};
+    if (auto it = handlers.find(controlName); it != handlers.end()) {
+        (this->*it->second)();
+        return true;
+    }
+    const std::string_view lanes[] = {"Command3D3", "Command3D4", "Command3D5"};
+    for (int lane = 1; lane <= 3; ++lane)
+        if (controlName == lanes[lane - 1]) {
+            picksquare(lane);
+            return true;
+        }
+    return false;
+}
+
+void Form1::mouseMove(std::string_view controlName) {
+    const std::string_view lanes[] = {"Command3D3", "Command3D4", "Command3D5"};
+    for (int lane = 1; lane <= 3; ++lane)
+        if (controlName == lanes[lane - 1])
+            laneMouseMove(*this, lane);
+    constexpr std::string_view boxPrefix = "boxes(";
+    if (controlName.starts_with(boxPrefix)) {
+        const int box = std::stoi(std::string(controlName.substr(boxPrefix.size())));
+        if (box >= 0 && box < 21)
+            boxesMouseMove(*this, box);
+    }
+}
+
+void Form1::Timer1_Timer() { countdownTick(*this); }
+
+void Form1::Command1_Click() { answerClick(*this, 1); }
+void Form1::Command2_Click() { answerClick(*this, 2); }
+void Form1::Command3_Click() { answerClick(*this, 3); }
+void Form1::Command3D1_Click() { passClick(*this); }
+void Form1::Command3D2_Click() { bonusClick(*this); }
+void Form1::Command3D6_Click() { collect(*this); }
+void Form1::Command4_Click() { continueGame(*this); }
+void Form1::Command5_Click() { endCurrentRound(*this); }
+void Form1::picksquare(int lane) { quandrix::picksquare(*this, lane); }
+
+} // namespace quandrix

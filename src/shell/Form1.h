@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/GameState.h"
+#include "shell/MenuModel.h"
+#include "shell/Platform.h"
+#include "shell/WindowModel.h"
+
+#include <string_view>
+
+namespace quandrix {
+
+// The controller of the main window: it owns the game state, the model of the window's
+// controls and menus, and handles every event. The view forwards events here and draws
+// the model afterwards.
+class Form1 {
+public:
+    Form1(RandomSource& random, Dialogs& dialogs, Display& display);
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
+
+    GameState state;
+    WindowModel window;
+    MenuModel menu;
+    RandomSource& random;
+    Dialogs& dialogs;
+    Display& display;
+
+    // The Load event: the start-up procedure, run when the window is created.
+    void load();
+
+    void menuClick(MenuItem& item);
+    // The Click event of a control by its name; false when the control handles no click.
+    bool click(std::string_view controlName);
+    // The pointer moved over a control; only the lane buttons and the board window care.
+    void mouseMove(std::string_view controlName);
+    void Timer1_Timer();
+
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command3D1_Click(); // PASS
+    void Command3D2_Click(); // BONUS
+    void Command3D6_Click(); // COLLECT
+    void Command4_Click();   // Continue Game
+    void Command5_Click();   // End Current Round
+    void picksquare(int lane);
+};
+
+} // namespace quandrix

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace quandrix {
+
+// The countdown timer as the game sees it; the view runs a real timer to match and
+// delivers its ticks.
+struct TimerModel {
+    bool enabled = false;
+    int interval = 10; // milliseconds
+};
+
+} // namespace quandrix

@@ -1,0 +1,85 @@
+#include "TestSupport.h"
+
+#include <fstream>
+#include <random>
+#include <stdexcept>
+
+namespace quandrix::test {
+
+double ScriptedRandom::next() {
+    if (draws_.empty())
+        throw std::logic_error("the game took more random draws than the test scripted (" + std::to_string(taken) +
+                               " so far)");
+    double r = draws_.front();
+    draws_.pop_front();
+    ++taken;
+    return r;
+}
+
+MessageAnswer FakeDialogs::messageBox(const std::string& text, const std::string& title, MessageButtons buttons,
+                                      MessageIcon icon) {
+    messages.push_back({text, title, buttons, icon});
+    return buttons == MessageButtons::Ok ? MessageAnswer::Ok : answer;
+}
+
+std::optional<std::string> FakeDialogs::openFile(const std::string& title, const std::string& filter) {
+    lastTitle = title;
+    lastFilter = filter;
+    return fileToChoose;
+}
+
+std::optional<Colour> FakeDialogs::chooseColour() { return colourToChoose; }
+
+std::string questionSetBytes(const std::vector<std::string>& countFields, const std::vector<TestQuestion>& records) {
+    std::string bytes;
+    for (const std::string& field : countFields)
+        bytes += field;
+    auto pad = [](std::string text, std::size_t width) {
+        text.resize(width, ' ');
+        return text;
+    };
+    for (const TestQuestion& q : records)
+        bytes += pad(q.question, 100) + pad(q.a1, 60) + pad(q.a2, 60) + pad(q.a3, 60) + q.digit;
+    return bytes;
+}
+
+std::string questionSetWithCounts(const std::vector<int>& counts) {
+    static const char* groups[] = {"Ent", "Geo", "His", "Art", "Sci", "Sport"};
+    std::vector<std::string> fields;
+    std::vector<TestQuestion> records;
+    for (std::size_t g = 0; g < counts.size(); ++g) {
+        std::string field = std::to_string(counts[g]);
+        fields.push_back(std::string(4 - field.size(), ' ') + field);
+        for (int n = 1; n <= counts[g]; ++n) {
+            const std::string id = std::string(groups[g]) + " " + std::to_string(n);
+            records.push_back({id + " question", id + " right", id + " wrong a", id + " wrong b", '1'});
+        }
+    }
+    return questionSetBytes(fields, records);
+}
+
+TempDir::TempDir() {
+    std::random_device device;
+    path = std::filesystem::temp_directory_path() / ("quandrix-test-" + std::to_string(device()));
+    std::filesystem::create_directories(path);
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(path, ignored);
+}
+
+std::string TempDir::write(const std::string& name, const std::string& bytes) const {
+    const auto file = path / name;
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file.string();
+}
+
+void FormFixture::loadSet(const std::string& path, std::vector<double> cursorDraws) {
+    random.script(cursorDraws);
+    dialogs.fileToChoose = path;
+    form.menuClick(form.menu.changeset);
+}
+
+} // namespace quandrix::test
