@@ -21,6 +21,7 @@ int levelInterval(const MenuModel& menu, int current) {
 void startClock(Form1& form) {
     form.window.mhgauge1.setValue(0);
     form.window.Timer1.enabled = true;
+    form.window.Timer1.starts += 1;
     form.window.Timer1.interval = levelInterval(form.menu, form.window.Timer1.interval);
 }
 

@@ -7,6 +7,9 @@ namespace quandrix {
 struct TimerModel {
     bool enabled = false;
     int interval = 10; // milliseconds
+    // Counts clock starts, so that the view restarts its timer for every new question even
+    // when the timer was running already.
+    int starts = 0;
 };
 
 } // namespace quandrix
