@@ -82,4 +82,32 @@ void FormFixture::loadSet(const std::string& path, std::vector<double> cursorDra
     form.menuClick(form.menu.changeset);
 }
 
+std::pair<int, int> FormFixture::plainSquare(int column, int lane) {
+    return {(column + lane) % 6 + 1, 1};
+}
+
+void FormFixture::scriptRound(int passes, int bonuses, SquareFn square, std::vector<int> extras) {
+    std::vector<double> draws;
+    for (int c = 1; c <= boardColumns; ++c)
+        for (int l = 1; l <= boardLanes; ++l) {
+            auto [code, value] = square(c, l);
+            draws.push_back(ScriptedRandom::pick(code, 7));
+            draws.push_back(ScriptedRandom::pick(value, 3));
+        }
+    for (int column : extras) {
+        draws.push_back(ScriptedRandom::pick(column, 90));
+        draws.push_back(ScriptedRandom::pick(1, 3));
+    }
+    draws.push_back(ScriptedRandom::pick(passes, 4));
+    draws.push_back(ScriptedRandom::pick(bonuses, 5));
+    random.script(draws);
+}
+
+void FormFixture::beginRound(int passes, int bonuses, SquareFn square) {
+    if (form.state.qsetpath.empty())
+        loadSet(dir.write("QSET.001", questionSetWithCounts({5, 5, 5, 5, 5, 5})));
+    scriptRound(passes, bonuses, square);
+    form.menuClick(form.menu.newgame);
+}
+
 } // namespace quandrix::test

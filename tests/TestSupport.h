@@ -80,6 +80,16 @@ struct FormFixture {
     FormFixture() : form(random, dialogs, display) { form.load(); }
     // Loads a set as Change Question Set does, with the cursor draws scripted.
     void loadSet(const std::string& path, std::vector<double> cursorDraws = std::vector<double>(6, 0.0));
+    // Scripts the draws of a round start under Random Categories by Squares: every square
+    // gets `square`(column, lane) as {code, value}, Extra Bonus/Pass squares go to `extras`
+    // (lane 1), then the passes and bonuses.
+    using SquareFn = std::pair<int, int> (*)(int column, int lane);
+    static std::pair<int, int> plainSquare(int column, int lane);
+    void scriptRound(int passes, int bonuses, SquareFn square = plainSquare,
+                     std::vector<int> extras = {40, 50, 60, 70});
+    // A loaded set with five records in every group, and a round begun on it.
+    void beginRound(int passes = 2, int bonuses = 3, SquareFn square = plainSquare);
+    TempDir dir;
     ScriptedRandom random;
     FakeDialogs dialogs;
     FakeDisplay display;
