@@ -9,7 +9,7 @@
 #include "questions/Countdown.h"
 #include "questions/StartUp.h"
 
-#include <functional>
+#include <charconv>
 #include <map>
 
 namespace quandrix {
@@ -64,7 +64,9 @@ void Form1::mouseMove(std::string_view controlName) {
             laneMouseMove(*this, lane);
     constexpr std::string_view boxPrefix = "boxes(";
     if (controlName.starts_with(boxPrefix)) {
-        const int box = std::stoi(std::string(controlName.substr(boxPrefix.size())));
+        const std::string_view digits = controlName.substr(boxPrefix.size());
+        int box = -1;
+        std::from_chars(digits.data(), digits.data() + digits.size(), box);
         if (box >= 0 && box < 21)
             boxesMouseMove(*this, box);
     }
