@@ -1,0 +1,99 @@
+#include "Help.h"
+
+#include "OpenTdbImporter.h"
+
+namespace quandrix::qset {
+
+namespace {
+const char* const sourceFormat =
+    "A source is UTF-8 text, tab-separated, or comma-separated when its name ends in .csv.\n"
+    "A leading byte-order mark is skipped. Its first line names the columns\n"
+    "  category  question  answer1  answer2  answer3  correct\n"
+    "in any order (other columns are ignored); each further line is one question. A field may be\n"
+    "quoted with double quotes to hold the separator; a quote inside is written twice. The\n"
+    "category is one of: Entertainment, Geography, History, Art & Literature, Science & Nature,\n"
+    "Sport. \"correct\" is 1, 2 or 3 and names the right answer. In Windows-1252, the code page\n"
+    "of question sets, a question may be 100 characters long and an answer 60.\n";
+} // namespace
+
+std::string generalHelp() {
+    return "qset - builds, prints and checks Quandrix question sets.\n"
+           "\n"
+           "Usage: qset COMMAND [ARGUMENTS]\n"
+           "\n"
+           "Commands:\n"
+           "  build SOURCES... -o FILE   write a question set from question sources\n"
+           "  dump FILE                  print a question set as a source\n"
+           "  check FILE                 report what a player of a question set would meet\n"
+           "  import-opentdb FILE.json   turn an Open Trivia Database export into a source\n"
+           "\n"
+           "Run \"qset COMMAND --help\" for the details of a command.\n"
+           "\n"
+           "Example:\n"
+           "  qset build data/questions/*.tsv -o QSET.001 && qset check QSET.001\n"
+           "\n"
+           "Exit status: 0 on success, 1 when the input is bad or a set has problems, 2 when the\n"
+           "command line is wrong.\n";
+}
+
+std::string commandHelp(std::string_view command) {
+    if (command == "build")
+        return std::string("Usage: qset build SOURCES... -o FILE\n"
+                           "\n"
+                           "Writes the questions of the sources into the question set FILE, grouped by\n"
+                           "category in the order Entertainment, Geography, History, Art & Literature,\n"
+                           "Science & Nature, Sport, each group in the order of the sources.\n"
+                           "\n") +
+               sourceFormat +
+               "\n"
+               "Every mistake is reported with its file and line. On any mistake FILE is left as it\n"
+               "was: the set is written to a temporary file beside it and renamed into place.\n"
+               "\n"
+               "Example:\n"
+               "  qset build history.tsv sport.csv -o MYSET.001\n";
+    if (command == "dump")
+        return "Usage: qset dump FILE\n"
+               "\n"
+               "Prints the question set FILE as a tab-separated source, header line first, each\n"
+               "question as the game reads it. Building the printed source again gives the same set.\n"
+               "\n"
+               "Example:\n"
+               "  qset dump QSET.001 > questions.tsv\n";
+    if (command == "check")
+        return "Usage: qset check FILE\n"
+               "\n"
+               "Reads the question set FILE as the game does and reports what a player would meet:\n"
+               "counts that promise more questions than the file holds, categories without\n"
+               "questions, blank questions or answers, texts that start with spaces, right-answer\n"
+               "digits other than 1, 2 and 3, identical answers within a question, repeated\n"
+               "questions and characters the game cannot show. It also counts, per category, how\n"
+               "often each stored answer is the right one.\n"
+               "\n"
+               "Exit status 0 only when there is nothing to report.\n"
+               "\n"
+               "Example:\n"
+               "  qset check QSET.001\n";
+    if (command == "import-opentdb")
+        return "Usage: qset import-opentdb FILE.json [-o FILE]\n"
+               "\n"
+               "Turns the multiple-choice questions of an Open Trivia Database export (the JSON its\n"
+               "API returns, or the list of its \"results\") into a tab-separated source for\n"
+               "qset build, on standard output or into FILE. HTML character references are decoded.\n"
+               "Each question keeps its right answer and its first two wrong ones; the right answer\n"
+               "is stored as answer 1, 2, 3, 1, ... in turn within each category.\n"
+               "\n"
+               "Skipped, each with its reason on standard error: true/false questions, questions\n"
+               "whose texts are too long or hold characters Windows-1252 cannot hold, and questions\n"
+               "whose category fits none of ours. The categories map like this:\n" +
+               openTdbCategoryMap() +
+               "\n"
+               "Licence: questions of the Open Trivia Database carry its CC BY-SA 4.0 licence. A set\n"
+               "made from them must credit the Open Trivia Database (opentdb.com) and be shared\n"
+               "under the same licence.\n"
+               "\n"
+               "Example:\n"
+               "  qset import-opentdb opentdb.json -o imported.tsv\n";
+    return {};
+}
+
+} // namespace quandrix::qset
