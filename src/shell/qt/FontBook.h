@@ -1,0 +1,19 @@
+#pragma once
+
+#include "shell/WindowLayout.h"
+
+#include <QFont>
+
+namespace quandrix {
+
+// The window's fonts. Faces the machine lacks are replaced by look-alikes registered once
+// with Qt's substitution table; sizes are given in pixels at 96 dots per inch, so the text
+// fits its boxes whatever the screen's resolution.
+class FontBook {
+public:
+    static void registerSubstitutes();
+    static QFont font(const FontSpec& spec);
+    static int pixelSize(double points);
+};
+
+} // namespace quandrix

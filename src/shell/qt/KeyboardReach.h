@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+#include <vector>
+
+namespace quandrix {
+
+// Keeps the keyboard to what a person can see: a control that lies beneath another one
+// on the current screen leaves the Tab chain, and loses the focus if it has it, so that
+// neither Tab nor Space can press a button that the screen covers.
+class KeyboardReach {
+public:
+    // Notes the focus policy each control was made with.
+    explicit KeyboardReach(std::vector<QWidget*> controls);
+    // Recomputes, by hit-testing each control at its own centre, which controls are in front.
+    void follow(QWidget& client);
+    static bool inFront(QWidget& client, QWidget& control);
+
+private:
+    std::vector<std::pair<QWidget*, Qt::FocusPolicy>> controls_;
+};
+
+} // namespace quandrix

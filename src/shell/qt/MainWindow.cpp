@@ -1,0 +1,130 @@
+#include "MainWindow.h"
+
+#include "Button3D.h"
+#include "ColourConversion.h"
+#include "CommandButton.h"
+#include "ControlFactory.h"
+#include "KeyboardReach.h"
+#include "MenuBarView.h"
+#include "PictureBook.h"
+#include "PictureBox.h"
+#include "TimerView.h"
+
+#include <QLayout>
+#include <QMenuBar>
+
+namespace quandrix {
+
+namespace {
+// Clears the busy mark however the handler leaves.
+class BusyMark {
+public:
+    explicit BusyMark(bool& busy) : busy_(busy) { busy_ = true; }
+    ~BusyMark() { busy_ = false; }
+    BusyMark(const BusyMark&) = delete;
+    BusyMark& operator=(const BusyMark&) = delete;
+
+private:
+    bool& busy_;
+};
+} // namespace
+
+MainWindow::MainWindow(Form1& form) : QMainWindow(nullptr), form_(form), client_(new QWidget(this)) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowIcon(PictureBook::windowIcon());
+    client_->setObjectName(QStringLiteral("Form1"));
+    client_->setAutoFillBackground(true);
+    client_->setFixedSize(WindowLayout::pixels(WindowLayout::clientWidth),
+                          WindowLayout::pixels(WindowLayout::clientHeight));
+    setCentralWidget(client_);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(WindowLayout::pixels(WindowLayout::screenLeft), WindowLayout::pixels(WindowLayout::screenTop));
+
+    buildControls();
+    menus_ = new MenuBarView(form_.menu, *menuBar(), [this](MenuItem& item) { handle([&] { form_.menuClick(item); }); });
+    timer_ = new TimerView(this);
+    connect(timer_, &TimerView::tick, this, [this] { handle([this] { form_.Timer1_Timer(); }); });
+
+    form_.load();
+    render();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildControls() {
+    const auto& layouts = WindowLayout::controls();
+    std::map<std::string, Control*, std::less<>> model;
+    for (auto& [name, control] : form_.window.all())
+        model[name] = control;
+    std::vector<QWidget*> made;
+    // Made from the back forwards, so that each new widget lies in front of the ones before.
+    for (auto it = layouts.rbegin(); it != layouts.rend(); ++it) {
+        auto found = model.find(it->name);
+        if (found == model.end())
+            continue;
+        ControlWidget* view = ControlFactory::create(*it, client_);
+        QWidget* widget = view->widget();
+        widget->raise();
+        bindings_.push_back({found->second, view});
+        widgets_[it->name] = widget;
+        made.push_back(widget);
+        connectEvents(widget, it->name);
+    }
+    keyboard_ = std::make_unique<KeyboardReach>(made);
+}
+
+void MainWindow::connectEvents(QWidget* widget, const std::string& name) {
+    if (auto* button = qobject_cast<Button3D*>(widget)) {
+        connect(button, &Button3D::clicked, this, [this, name] { handle([&] { form_.click(name); }); });
+        connect(button, &Button3D::pointerMoved, this, [this, name] { handle([&] { form_.mouseMove(name); }); });
+    } else if (auto* button = qobject_cast<CommandButton*>(widget)) {
+        connect(button, &CommandButton::clicked, this, [this, name] { handle([&] { form_.click(name); }); });
+    } else if (auto* box = qobject_cast<PictureBox*>(widget)) {
+        connect(box, &PictureBox::pointerMoved, this, [this, name] { handle([&] { form_.mouseMove(name); }); });
+    }
+}
+
+void MainWindow::handle(const std::function<void()>& event) {
+    // A tick or a click that arrives while a handler waits in a modal dialog waits no
+    // further: it is dropped, as one handler must finish before the next begins.
+    if (busy_)
+        return;
+    {
+        BusyMark mark(busy_);
+        event();
+    }
+    render();
+}
+
+void MainWindow::render() {
+    setWindowTitle(QString::fromStdString(form_.window.caption));
+    QPalette palette = client_->palette();
+    const QColor back = toQColor(form_.window.backColour);
+    if (palette.color(QPalette::Window) != back) {
+        palette.setColor(QPalette::Window, back);
+        client_->setPalette(palette);
+    }
+    for (const Binding& binding : bindings_)
+        binding.view->showControl(*binding.control);
+    menus_->follow();
+    timer_->follow(form_.window.Timer1);
+    keyboard_->follow(*client_);
+}
+
+void MainWindow::repaintControl(const Control& control) {
+    for (const Binding& binding : bindings_)
+        if (binding.control == &control) {
+            binding.view->showControl(control);
+            binding.view->widget()->repaint();
+        }
+}
+
+QWidget* MainWindow::control(std::string_view name) const {
+    auto it = widgets_.find(name);
+    return it == widgets_.end() ? nullptr : it->second;
+}
+
+QAction* MainWindow::menuAction(std::string_view itemName) const { return menus_->action(itemName); }
+
+} // namespace quandrix

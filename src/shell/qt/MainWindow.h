@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ControlWidget.h"
+#include "shell/Form1.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QAction;
+
+namespace quandrix {
+
+class KeyboardReach;
+class MenuBarView;
+class TimerView;
+
+// The game's one window. It builds a widget for every control of the layout, runs the
+// Load event, and from then on hands every click, pointer move, menu choice and timer tick
+// to the Form1 controller and redraws everything from the model afterwards.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(Form1& form);
+    ~MainWindow() override;
+
+    // Brings every widget, the menus and the timer up to date with the model.
+    void render();
+    // One control brought up to date and drawn now, for the typewriter.
+    void repaintControl(const Control& control);
+
+    QWidget* client() const { return client_; }
+    QWidget* control(std::string_view name) const;
+    QAction* menuAction(std::string_view itemName) const;
+
+private:
+    struct Binding {
+        Control* control;
+        ControlWidget* view;
+    };
+
+    void buildControls();
+    void connectEvents(QWidget* widget, const std::string& name);
+    void handle(const std::function<void()>& event);
+
+    Form1& form_;
+    QWidget* client_;
+    std::vector<Binding> bindings_;
+    std::map<std::string, QWidget*, std::less<>> widgets_;
+    MenuBarView* menus_ = nullptr;
+    TimerView* timer_ = nullptr;
+    std::unique_ptr<KeyboardReach> keyboard_;
+    bool busy_ = false;
+};
+
+} // namespace quandrix

@@ -1,0 +1,58 @@
+#include "PictureBox.h"
+
+#include "Bevel.h"
+#include "ColourConversion.h"
+#include "PictureBook.h"
+
+#include <QPainter>
+
+namespace quandrix {
+
+namespace {
+constexpr int borderWidth = 2;
+}
+
+PictureBox::PictureBox(const ControlLayout& layout, QWidget* parent) : QWidget(parent), border_(layout.border) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::showControl(const Control& control) {
+    showState(*this, control);
+    const QColor back = toQColor(control.backColour);
+    if (back != back_ || control.picture != picture_) {
+        back_ = back;
+        if (control.picture != picture_) {
+            picture_ = control.picture;
+            cache_ = QPixmap();
+            setAccessibleName(PictureBook::description(picture_));
+        }
+        update();
+    }
+}
+
+QRect PictureBox::pictureArea() const {
+    return border_ ? rect().adjusted(borderWidth, borderWidth, -borderWidth, -borderWidth) : rect();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), back_);
+    if (border_)
+        Bevel::draw(painter, rect(), Bevel::Kind::Sunken, borderWidth);
+    const QRect area = pictureArea();
+    if (picture_ == Picture::None)
+        return;
+    if (cache_.isNull() || cache_.devicePixelRatio() != devicePixelRatioF())
+        cache_ = PictureBook::fitted(picture_, area.size(), devicePixelRatioF());
+    const QSize shown = cache_.deviceIndependentSize().toSize();
+    painter.drawPixmap(area.x() + (area.width() - shown.width()) / 2, area.y() + (area.height() - shown.height()) / 2,
+                       cache_);
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    emit pointerMoved();
+    QWidget::mouseMoveEvent(event);
+}
+
+} // namespace quandrix

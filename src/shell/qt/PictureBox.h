@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ControlWidget.h"
+#include "shell/WindowLayout.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace quandrix {
+
+// A picture box: its back colour, a sunken border where the layout gives one, and its
+// picture fitted inside, centred. Pointer moves over it are reported without a button held.
+class PictureBox : public QWidget, public ControlWidget {
+    Q_OBJECT
+public:
+    PictureBox(const ControlLayout& layout, QWidget* parent);
+    void showControl(const Control& control) override;
+    QWidget* widget() override { return this; }
+    Picture picture() const { return picture_; }
+    QRect pictureArea() const;
+
+signals:
+    void pointerMoved();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    bool border_;
+    QColor back_;
+    Picture picture_ = Picture::None;
+    QPixmap cache_;
+};
+
+} // namespace quandrix

@@ -1,0 +1,67 @@
+#include "TextBox.h"
+
+#include "Bevel.h"
+#include "ColourConversion.h"
+#include "FontBook.h"
+
+#include <QPainter>
+
+namespace quandrix {
+
+namespace {
+Qt::Alignment horizontal(TextAlign align) {
+    switch (align) {
+    case TextAlign::Centre:
+        return Qt::AlignHCenter;
+    case TextAlign::Right:
+        return Qt::AlignRight;
+    case TextAlign::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+constexpr int borderWidth = 2;
+constexpr int innerMargin = 1;
+} // namespace
+
+TextBox::TextBox(const ControlLayout& layout, QWidget* parent) : QLabel(parent), border_(layout.border) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(horizontal(layout.align) | Qt::AlignTop);
+    setWordWrap(layout.multiLine);
+    setFont(FontBook::font(layout.font));
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::NoFocus);
+    const int margin = innerMargin + (border_ ? borderWidth : 0);
+    setContentsMargins(margin, margin, margin, margin);
+    setColour(*this, QPalette::WindowText, toQColor(layout.fore));
+    // The style etches disabled text with a light shadow; a display-only box is not greyed.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Light, Qt::transparent);
+    setPalette(palette);
+}
+
+QString TextBox::displayText(const std::string& text) {
+    QString shown = QString::fromStdString(text);
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+void TextBox::showControl(const Control& control) {
+    showState(*this, control);
+    setColour(*this, QPalette::Window, toQColor(control.backColour));
+    const QString shown = displayText(control.text);
+    if (shown != text())
+        setText(shown);
+}
+
+void TextBox::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (border_) {
+        QPainter painter(this);
+        Bevel::draw(painter, rect(), Bevel::Kind::Sunken, borderWidth);
+    }
+}
+
+} // namespace quandrix
