@@ -15,7 +15,7 @@ std::string tooManySport() {
 }
 
 struct BadSource {
-    const char* what;
+    const char *what;
     std::string name, text;
     std::string message; // the error line qset must print
 };
@@ -31,7 +31,8 @@ const BadSource badSources[] = {
      "q.tsv:2: the question is not valid UTF-8 at character 4"},
     {"missing column", "q.tsv", header + "Sport\tWho?\tA\tB\tC\t1\nSport\tWhat?\tA\tB\tC\n",
      "q.tsv:3: missing column \"correct\" (the line has 5 fields)"},
-    {"header without a column", "q.tsv", "category\tquestion\tanswer1\tanswer2\tcorrect\nSport\tWho?\tA\tB\t1\n",
+    {"header without a column", "q.tsv",
+     "category\tquestion\tanswer1\tanswer2\tcorrect\nSport\tWho?\tA\tB\t1\n",
      "q.tsv:1: the header line lacks the column(s) answer3"},
     {"unknown category", "q.tsv", header + "Music\tWho?\tA\tB\tC\t1\n",
      "q.tsv:2: unknown category \"Music\"; use one of Entertainment, Geography, History, Art & Literature, "
@@ -41,14 +42,17 @@ const BadSource badSources[] = {
     {"more than 9999 in a group", "q.tsv", tooManySport(),
      "q.tsv:10001: the 10000th Sport question; a set holds at most 9999 questions in each category"},
     {"blank answer", "q.tsv", header + "Sport\tWho?\tA\t  \tC\t1\n", "q.tsv:2: answer 2 is blank"},
-    {"identical answers", "q.tsv", header + "Sport\tWho?\tA\tB\tA \t1\n", "q.tsv:2: answer 1 and answer 3 are the same"},
+    {"identical answers", "q.tsv", header + "Sport\tWho?\tA\tB\tA \t1\n",
+     "q.tsv:2: answer 1 and answer 3 are the same"},
     {"repeated question", "q.tsv", header + "Sport\tWho?\tA\tB\tC\t1\nSport\tWho?\tD\tE\tF\t2\n",
      "q.tsv:3: repeats the Sport question of "},
     {"extra field", "q.tsv", header + "Sport\tWho?\tA\tB\tC\t1\textra\n",
      "q.tsv:2: the line has 7 fields but the header names 6"},
-    {"quote never closed", "q.csv", "category,question,answer1,answer2,answer3,correct\nSport,\"Who?,A,B,C,1\n",
+    {"quote never closed", "q.csv",
+     "category,question,answer1,answer2,answer3,correct\nSport,\"Who?,A,B,C,1\n",
      "q.csv:2: a quoted field is never closed"},
-    {"text after a closing quote", "q.csv", "category,question,answer1,answer2,answer3,correct\nSport,\"Who\"?,A,B,C,1\n",
+    {"text after a closing quote", "q.csv",
+     "category,question,answer1,answer2,answer3,correct\nSport,\"Who\"?,A,B,C,1\n",
      "q.csv:2: text follows the closing quote of field 2"},
     {"line break inside a question", "q.csv",
      "category,question,answer1,answer2,answer3,correct\nSport,\"Who\nwon?\",A,B,C,1\n",
@@ -56,26 +60,27 @@ const BadSource badSources[] = {
     {"empty file", "q.tsv", "", "q.tsv: the file is empty"},
 };
 
-void PrintTo(const BadSource& bad, std::ostream* os) { *os << bad.what; }
+void PrintTo(const BadSource &bad, std::ostream *os) {
+    *os << bad.what;
+}
 
 class BadSourceTest : public QsetFixture, public testing::WithParamInterface<BadSource> {};
 
 TEST_P(BadSourceTest, ReportsFileAndLineAndWritesNothing) {
-    const BadSource& bad = GetParam();
+    const BadSource &bad = GetParam();
     write(bad.name, bad.text);
     EXPECT_EQ(run({"build", path(bad.name), "-o", path("SET.001")}), 1);
     EXPECT_NE(err.find(path(bad.message)), std::string::npos) << err;
     EXPECT_EQ(files(), std::vector<std::string>{bad.name}) << "no set and no temporary file";
 }
 
-INSTANTIATE_TEST_SUITE_P(EachKind, BadSourceTest, testing::ValuesIn(badSources),
-                         [](const auto& info) {
-                             std::string name = info.param.what;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(EachKind, BadSourceTest, testing::ValuesIn(badSources), [](const auto &info) {
+    std::string name = info.param.what;
+    for (char &c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+});
 
 using BuildFailure = QsetFixture;
 

@@ -25,7 +25,8 @@ TEST_F(BuildAndDump, GroupsInHeaderOrderWithRightJustifiedCountsAndPaddedFields)
     std::string error;
     auto file = BinaryFile::open(path("SET.001"), &error);
     const auto counts = readHeaderCounts(*file);
-    const QuestionRecord sportTwo = readRecord(*file, recordPosition(counts[0] + counts[1] + counts[2] + counts[3] + counts[4], 2));
+    const QuestionRecord sportTwo =
+        readRecord(*file, recordPosition(counts[0] + counts[1] + counts[2] + counts[3] + counts[4], 2));
     EXPECT_EQ(sportTwo.question.substr(0, 10), "Sport two?");
     EXPECT_EQ(sportTwo.rightAnswer, 2);
 }
@@ -47,16 +48,20 @@ TEST_F(BuildAndDump, RoundTripsWindows1252Characters) {
 }
 
 TEST_F(BuildAndDump, ReadsCsvWithQuotedFieldsAndByteOrderMark) {
-    write("q.csv", "\xEF\xBB\xBF"
-                   "correct,category,question,answer1,answer2,answer3,notes\r\n"
-                   "2,Geography,\"Which city, on the Danube, is Hungary's capital?\",Vienna,Budapest,Prague,\r\n"
-                   "\r\n"
-                   "1,Art & Literature,Who wrote \"Emma\"?,Jane Austen,\"Charlotte \"\"Currer Bell\"\" Brontë\",George Eliot,x\r\n");
+    write("q.csv",
+          "\xEF\xBB\xBF"
+          "correct,category,question,answer1,answer2,answer3,notes\r\n"
+          "2,Geography,\"Which city, on the Danube, is Hungary's capital?\",Vienna,Budapest,Prague,\r\n"
+          "\r\n"
+          "1,Art & Literature,Who wrote \"Emma\"?,Jane Austen,\"Charlotte \"\"Currer Bell\"\" "
+          "Brontë\",George Eliot,x\r\n");
     ASSERT_EQ(run({"build", path("q.csv"), "-o", path("SET.001")}), 0) << err;
     ASSERT_EQ(run({"dump", path("SET.001")}), 0) << err;
-    EXPECT_EQ(out, "category\tquestion\tanswer1\tanswer2\tanswer3\tcorrect\n"
-                   "Geography\tWhich city, on the Danube, is Hungary's capital?\tVienna\tBudapest\tPrague\t2\n"
-                   "Art & Literature\tWho wrote \"Emma\"?\tJane Austen\tCharlotte \"Currer Bell\" Brontë\tGeorge Eliot\t1\n");
+    EXPECT_EQ(out,
+              "category\tquestion\tanswer1\tanswer2\tanswer3\tcorrect\n"
+              "Geography\tWhich city, on the Danube, is Hungary's capital?\tVienna\tBudapest\tPrague\t2\n"
+              "Art & Literature\tWho wrote \"Emma\"?\tJane Austen\tCharlotte \"Currer Bell\" Brontë\tGeorge "
+              "Eliot\t1\n");
 }
 
 TEST_F(BuildAndDump, DumpQuotesWhatWouldNotReadBack) {
@@ -67,7 +72,8 @@ TEST_F(BuildAndDump, DumpQuotesWhatWouldNotReadBack) {
     bytes.replace(24, 9, "\"Quoted\"\t");
     write("SET.001", bytes);
     ASSERT_EQ(run({"dump", path("SET.001")}), 0) << err;
-    EXPECT_NE(out.find("Entertainment\t\"\"\"Quoted\"\"\ttrument has 88 keys?\"\tPiano\t"), std::string::npos) << out;
+    EXPECT_NE(out.find("Entertainment\t\"\"\"Quoted\"\"\ttrument has 88 keys?\"\tPiano\t"), std::string::npos)
+        << out;
 }
 
 } // namespace

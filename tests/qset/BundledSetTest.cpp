@@ -11,7 +11,7 @@ using BundledSet = QsetFixture;
 
 TEST_F(BundledSet, BuildsAndPassesCheckWithAtLeast100QuestionsPerCategory) {
     std::vector<std::string> args = {"build"};
-    for (const auto& entry : std::filesystem::directory_iterator(QUANDRIX_QUESTIONS_DIR))
+    for (const auto &entry : std::filesystem::directory_iterator(QUANDRIX_QUESTIONS_DIR))
         if (entry.path().extension() == ".tsv")
             args.push_back(entry.path().string());
     std::sort(args.begin() + 1, args.end());
@@ -27,7 +27,8 @@ TEST_F(BundledSet, BuildsAndPassesCheckWithAtLeast100QuestionsPerCategory) {
         EXPECT_GE(count, 100) << "category " << g;
         // The right answer lies about equally often in each stored place.
         for (int place = 1; place <= 3; ++place)
-            EXPECT_NEAR(report.rightAnswers[g][place], count / 3, count * 0.05) << "category " << g << " place " << place;
+            EXPECT_NEAR(report.rightAnswers[g][place], count / 3, count * 0.05)
+                << "category " << g << " place " << place;
     }
 }
 

@@ -13,7 +13,7 @@ TEST(HtmlEntities, DecodesNamedAndNumericReferences) {
         {"&ldquo;&hellip;&rdquo; &deg;C &#x1F600;", "“…” °C \U0001F600"},
         {"Tom & Jerry; R&B & &amp", "Tom & Jerry; R&B & &amp"}, // ampersands that start no reference
     };
-    for (const auto& [html, text] : cases) {
+    for (const auto &[html, text] : cases) {
         const DecodedHtml decoded = decodeHtmlEntities(html);
         EXPECT_TRUE(decoded.ok()) << html << ": " << decoded.error;
         EXPECT_EQ(decoded.text, text) << html;
@@ -27,7 +27,7 @@ TEST(HtmlEntities, RejectsReferencesToNoCharacter) {
 }
 
 // An export in the shape the Open Trivia Database's API returns, written for this test.
-const char* const sampleExport = R"({"response_code": 0, "results": [
+const char *const sampleExport = R"({"response_code": 0, "results": [
   {"type": "multiple", "difficulty": "easy", "category": "Entertainment: Film",
    "question": "Which test film is called &quot;Caf&eacute; &amp; Co&quot;?",
    "correct_answer": "Film A", "incorrect_answers": ["Film B", "Film C", "Film D"]},
@@ -65,7 +65,8 @@ TEST_F(OpenTdbImport, DecodesEntitiesSpreadsRightAnswersAndSkipsWhatDoesNotFit) 
          {"2: it is a true/false question",
           "4: the question holds \"₂\" (U+2082) at character 10, which Windows-1252 cannot hold",
           "5: its category \"General Knowledge\" fits none of ours",
-          "7: the question is 105 characters long; at most 100 fit", "8: it has fewer than two wrong answers"})
+          "7: the question is 105 characters long; at most 100 fit",
+          "8: it has fewer than two wrong answers"})
         EXPECT_NE(err.find(skipped + reason), std::string::npos) << reason << "\n" << err;
 
     // What it writes builds into a set.

@@ -20,25 +20,25 @@ QsetFixture::~QsetFixture() {
     std::filesystem::remove_all(folder, ignored);
 }
 
-std::string QsetFixture::write(const std::string& name, const std::string& bytes) const {
+std::string QsetFixture::write(const std::string &name, const std::string &bytes) const {
     std::ofstream(folder / name, std::ios::binary) << bytes;
     return path(name);
 }
 
-std::string QsetFixture::read(const std::string& file) const {
+std::string QsetFixture::read(const std::string &file) const {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::vector<std::string> QsetFixture::files() const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
+    for (const auto &entry : std::filesystem::directory_iterator(folder))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
 
-int QsetFixture::run(const std::vector<std::string>& args) {
+int QsetFixture::run(const std::vector<std::string> &args) {
     std::ostringstream outStream, errStream;
     const int status = runQset(args, outStream, errStream);
     out = outStream.str();

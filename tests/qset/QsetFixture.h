@@ -10,19 +10,19 @@ namespace quandrix::qset::test {
 
 // A folder of its own for each test, and qset run in-process with its output captured.
 class QsetFixture : public testing::Test {
-protected:
+  protected:
     QsetFixture();
     ~QsetFixture() override;
 
     // Writes `bytes` to a file of the folder and returns its path.
-    std::string write(const std::string& name, const std::string& bytes) const;
-    std::string read(const std::string& path) const;
-    std::string path(const std::string& name) const { return (folder / name).string(); }
+    std::string write(const std::string &name, const std::string &bytes) const;
+    std::string read(const std::string &path) const;
+    std::string path(const std::string &name) const { return (folder / name).string(); }
     // The names of the files in the folder, sorted.
     std::vector<std::string> files() const;
 
     // Runs qset with these arguments, keeping the exit status and both outputs.
-    int run(const std::vector<std::string>& args);
+    int run(const std::vector<std::string> &args);
 
     // A clean source with one question per category, with "£", "é" and "–" among its texts.
     static std::string sixCategorySource();

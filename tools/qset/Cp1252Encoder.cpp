@@ -14,7 +14,7 @@ std::string hexCode(char32_t cp) {
 }
 
 // One code point from the front of `in`; 0 bytes taken means the bytes are not valid UTF-8.
-std::size_t decodeOne(std::string_view in, char32_t& cp) {
+std::size_t decodeOne(std::string_view in, char32_t &cp) {
     const auto lead = static_cast<unsigned char>(in[0]);
     std::size_t length;
     char32_t min;

@@ -6,7 +6,7 @@ namespace {
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 class Parser {
-public:
+  public:
     Parser(std::string_view text, char separator) : text_(text), separator_(separator) {
         if (text_.substr(0, byteOrderMark.size()) == byteOrderMark)
             text_.remove_prefix(byteOrderMark.size());
@@ -18,9 +18,10 @@ public:
         return std::move(out_);
     }
 
-private:
+  private:
     bool atLineEnd() const {
-        return at_ >= text_.size() || text_[at_] == '\n' || (text_[at_] == '\r' && (next() == '\n' || at_ + 1 == text_.size()));
+        return at_ >= text_.size() || text_[at_] == '\n' ||
+               (text_[at_] == '\r' && (next() == '\n' || at_ + 1 == text_.size()));
     }
     char next() const { return at_ + 1 < text_.size() ? text_[at_ + 1] : '\0'; }
     void skipLineEnd() {
@@ -56,8 +57,8 @@ private:
                 continue;
             }
             if (!atLineEnd()) {
-                out_.problems.push_back({line_, "text follows the closing quote of field " +
-                                                    std::to_string(row.fields.size())});
+                out_.problems.push_back(
+                    {line_, "text follows the closing quote of field " + std::to_string(row.fields.size())});
                 skipRestOfLine();
                 return;
             }
@@ -71,7 +72,7 @@ private:
     }
 
     // Reads a quoted field from its opening quote; false when it is never closed.
-    bool quoted(std::string& field, int rowLine) {
+    bool quoted(std::string &field, int rowLine) {
         ++at_;
         for (;;) {
             if (at_ >= text_.size()) {
@@ -101,6 +102,8 @@ private:
 };
 } // namespace
 
-DelimitedText parseDelimited(std::string_view text, char separator) { return Parser(text, separator).run(); }
+DelimitedText parseDelimited(std::string_view text, char separator) {
+    return Parser(text, separator).run();
+}
 
 } // namespace quandrix::qset

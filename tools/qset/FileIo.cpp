@@ -11,9 +11,11 @@
 namespace quandrix::qset {
 
 namespace {
-std::string failure(const std::string& path, const std::string& reason) { return path + ": " + reason; }
+std::string failure(const std::string &path, const std::string &reason) {
+    return path + ": " + reason;
+}
 
-bool writeAll(int fd, const std::string& bytes) {
+bool writeAll(int fd, const std::string &bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -27,14 +29,14 @@ bool writeAll(int fd, const std::string& bytes) {
 }
 } // namespace
 
-bool readWholeFile(const std::string& path, std::string& content, std::string& error) {
+bool readWholeFile(const std::string &path, std::string &content, std::string &error) {
     // Non-blocking, so that a pipe named by mistake cannot hang the tool.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         error = failure(path, errno == ENOENT ? "no such file" : std::strerror(errno));
         return false;
     }
-    struct stat info{};
+    struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         error = failure(path, S_ISDIR(info.st_mode) ? "is a folder, not a file" : "is not a regular file");
@@ -59,7 +61,7 @@ bool readWholeFile(const std::string& path, std::string& content, std::string& e
     return true;
 }
 
-bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string& error) {
+bool writeFileAtomically(const std::string &path, const std::string &bytes, std::string &error) {
     const std::filesystem::path target(path);
     if (std::filesystem::is_directory(target)) {
         error = failure(path, "is a folder, not a file");

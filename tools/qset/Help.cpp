@@ -5,7 +5,7 @@
 namespace quandrix::qset {
 
 namespace {
-const char* const sourceFormat =
+const char *const sourceFormat =
     "A source is UTF-8 text, tab-separated, or comma-separated when its name ends in .csv.\n"
     "A leading byte-order mark is skipped. Its first line names the columns\n"
     "  category  question  answer1  answer2  answer3  correct\n"

@@ -53,29 +53,29 @@ struct Skip {
     std::string reason;
 };
 
-std::string textField(const Json& item, const char* key) {
+std::string textField(const Json &item, const char *key) {
     const auto found = item.find(key);
     if (found == item.end() || !found->is_string())
         throw Skip{std::string("it has no \"") + key + "\" text"};
     return found->get<std::string>();
 }
 
-std::string decoded(const std::string& html, std::string_view what) {
+std::string decoded(const std::string &html, std::string_view what) {
     DecodedHtml text = decodeHtmlEntities(html);
     if (!text.ok())
         throw Skip{std::string(what) + " " + text.error};
     return std::move(text.text);
 }
 
-std::string fitted(const std::string& html, std::string_view what, int width) {
+std::string fitted(const std::string &html, std::string_view what, int width) {
     FieldText field = fitField(decoded(html, what), width);
     if (!field.ok())
         throw Skip{std::string(what) + " " + field.problem};
     return std::move(field.utf8);
 }
 
-Group ourCategory(const std::string& theirs) {
-    for (const auto& [name, group] : categoryMap)
+Group ourCategory(const std::string &theirs) {
+    for (const auto &[name, group] : categoryMap)
         if (name == theirs) {
             if (!group)
                 throw Skip{"its category \"" + theirs + "\" fits none of ours"};
@@ -85,8 +85,8 @@ Group ourCategory(const std::string& theirs) {
 }
 
 class Importer {
-public:
-    void item(const Json& item) {
+  public:
+    void item(const Json &item) {
         if (!item.is_object())
             throw Skip{"it is not a question object"};
         const std::string type = textField(item, "type");
@@ -95,8 +95,10 @@ public:
         if (type != "multiple")
             throw Skip{"its type \"" + type + "\" is not multiple choice"};
         const Group group = ourCategory(decoded(textField(item, "category"), "its category"));
-        const std::string question = fitted(textField(item, "question"), "the question", qsetformat::questionWidth);
-        const std::string right = fitted(textField(item, "correct_answer"), "the right answer", qsetformat::answerWidth);
+        const std::string question =
+            fitted(textField(item, "question"), "the question", qsetformat::questionWidth);
+        const std::string right =
+            fitted(textField(item, "correct_answer"), "the right answer", qsetformat::answerWidth);
         const std::array<std::string, 2> wrong = wrongAnswers(item);
         if (right == wrong[0] || right == wrong[1] || wrong[0] == wrong[1])
             throw Skip{"two of its answers are the same"};
@@ -113,8 +115,8 @@ public:
 
     ImportResult result;
 
-private:
-    static std::array<std::string, 2> wrongAnswers(const Json& item) {
+  private:
+    static std::array<std::string, 2> wrongAnswers(const Json &item) {
         const auto found = item.find("incorrect_answers");
         if (found == item.end() || !found->is_array() || found->size() < 2 || !(*found)[0].is_string() ||
             !(*found)[1].is_string())
@@ -127,7 +129,7 @@ private:
     std::array<std::set<std::string>, qsetformat::groupCount> asked_;
 };
 
-const Json* questionList(const Json& document, std::string& error) {
+const Json *questionList(const Json &document, std::string &error) {
     if (document.is_array())
         return &document;
     if (document.is_object())
@@ -144,17 +146,17 @@ ImportResult importOpenTdb(std::string_view json) {
     Json document;
     try {
         document = Json::parse(json);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::parse_error &e) {
         importer.result.error = std::string("it is not valid JSON: ") + e.what();
         return std::move(importer.result);
     }
-    const Json* list = questionList(document, importer.result.error);
+    const Json *list = questionList(document, importer.result.error);
     if (!list)
         return std::move(importer.result);
     for (std::size_t i = 0; i < list->size(); ++i) {
         try {
             importer.item((*list)[i]);
-        } catch (const Skip& skip) {
+        } catch (const Skip &skip) {
             importer.result.skipped.push_back("question " + std::to_string(i + 1) + ": " + skip.reason);
         }
     }
@@ -163,7 +165,7 @@ ImportResult importOpenTdb(std::string_view json) {
 
 std::string openTdbCategoryMap() {
     std::string lines;
-    for (const auto& [theirs, ours] : categoryMap)
+    for (const auto &[theirs, ours] : categoryMap)
         lines += "  " + std::string(theirs) + " -> " +
                  (ours ? std::string(categoryNames[*ours]) : std::string("(skipped)")) + "\n";
     return lines;

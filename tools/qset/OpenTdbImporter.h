@@ -7,10 +7,10 @@
 namespace quandrix::qset {
 
 struct ImportResult {
-    std::string source;                // our tab-separated source format, header line first
+    std::string source; // our tab-separated source format, header line first
     int imported = 0;
-    std::vector<std::string> skipped;  // "question N: reason"
-    std::string error;                 // set when the export cannot be read at all
+    std::vector<std::string> skipped; // "question N: reason"
+    std::string error;                // set when the export cannot be read at all
 };
 
 // The multiple-choice questions of an Open Trivia Database export (its API's answer, or the

@@ -25,10 +25,10 @@ struct Arguments {
     std::string error;
 };
 
-Arguments parse(const std::vector<std::string>& args, bool takesOutput) {
+Arguments parse(const std::vector<std::string> &args, bool takesOutput) {
     Arguments parsed;
     for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& arg = args[i];
+        const std::string &arg = args[i];
         if (arg == "--help" || arg == "-h") {
             parsed.help = true;
         } else if (takesOutput && (arg == "-o" || arg == "--output")) {
@@ -45,27 +45,29 @@ Arguments parse(const std::vector<std::string>& args, bool takesOutput) {
     return parsed;
 }
 
-int usageError(const std::string& command, const std::string& message, std::ostream& err) {
-    err << "qset " << command << ": " << message << "\nRun \"qset " << command << " --help\" for its usage.\n";
+int usageError(const std::string &command, const std::string &message, std::ostream &err) {
+    err << "qset " << command << ": " << message << "\nRun \"qset " << command
+        << " --help\" for its usage.\n";
     return usage;
 }
 
-void list(const std::vector<std::string>& lines, const std::string& prefix, std::ostream& to) {
+void list(const std::vector<std::string> &lines, const std::string &prefix, std::ostream &to) {
     for (std::size_t i = 0; i < lines.size() && i < maxListed; ++i)
         to << prefix << lines[i] << '\n';
     if (lines.size() > maxListed)
         to << prefix << "... and " << lines.size() - maxListed << " more\n";
 }
 
-std::string plural(std::size_t n, const std::string& word) {
+std::string plural(std::size_t n, const std::string &word) {
     return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
 }
 
-int runBuild(const Arguments& a, std::ostream& out, std::ostream& err) {
+int runBuild(const Arguments &a, std::ostream &out, std::ostream &err) {
     if (a.files.empty() || !a.output)
-        return usageError("build", a.files.empty() ? "no source given" : "no output file given (-o FILE)", err);
+        return usageError("build", a.files.empty() ? "no source given" : "no output file given (-o FILE)",
+                          err);
     SourceReading reading;
-    for (const std::string& source : a.files)
+    for (const std::string &source : a.files)
         readSourceFile(source, reading);
     BuiltSet set;
     if (reading.errors.empty())
@@ -80,11 +82,12 @@ int runBuild(const Arguments& a, std::ostream& out, std::ostream& err) {
         return badInput;
     }
     list(set.warnings, "qset build: warning: ", err);
-    out << "qset build: wrote " << *a.output << " with " << plural(reading.questions.size(), "question") << '\n';
+    out << "qset build: wrote " << *a.output << " with " << plural(reading.questions.size(), "question")
+        << '\n';
     return success;
 }
 
-int runDump(const Arguments& a, std::ostream& out, std::ostream& err) {
+int runDump(const Arguments &a, std::ostream &out, std::ostream &err) {
     if (a.files.size() != 1)
         return usageError("dump", "give exactly one question set", err);
     std::string error;
@@ -101,22 +104,24 @@ std::string countOf(double count) {
     return text;
 }
 
-void summary(const std::string& path, const CheckReport& report, std::ostream& out) {
+void summary(const std::string &path, const CheckReport &report, std::ostream &out) {
     out << path << ":";
     double total = 0;
     for (std::size_t g = 0; g < categoryNames.size(); ++g) {
         out << (g ? ", " : " ") << countOf(report.counts[g]) << ' ' << categoryNames[g];
         total += report.counts[g];
     }
-    out << " (" << countOf(total) << " questions)\n" << "right answer stored as 1 / 2 / 3:";
+    out << " (" << countOf(total) << " questions)\n"
+        << "right answer stored as 1 / 2 / 3:";
     for (std::size_t g = 0; g < categoryNames.size(); ++g) {
-        const auto& right = report.rightAnswers[g];
-        out << (g ? ", " : " ") << categoryNames[g] << ' ' << right[1] << " / " << right[2] << " / " << right[3];
+        const auto &right = report.rightAnswers[g];
+        out << (g ? ", " : " ") << categoryNames[g] << ' ' << right[1] << " / " << right[2] << " / "
+            << right[3];
     }
     out << '\n';
 }
 
-int runCheck(const Arguments& a, std::ostream& out, std::ostream& err) {
+int runCheck(const Arguments &a, std::ostream &out, std::ostream &err) {
     if (a.files.size() != 1)
         return usageError("check", "give exactly one question set", err);
     CheckReport report;
@@ -127,15 +132,16 @@ int runCheck(const Arguments& a, std::ostream& out, std::ostream& err) {
     }
     summary(a.files[0], report, out);
     list(report.problems, a.files[0] + ": ", out);
-    out << (report.clean() ? std::string("no problems found") : plural(report.problems.size(), "problem") + " found")
+    out << (report.clean() ? std::string("no problems found")
+                           : plural(report.problems.size(), "problem") + " found")
         << '\n';
     return report.clean() ? success : badInput;
 }
 
-int runImportOpenTdb(const Arguments& a, std::ostream& out, std::ostream& err) {
+int runImportOpenTdb(const Arguments &a, std::ostream &out, std::ostream &err) {
     if (a.files.size() != 1)
         return usageError("import-opentdb", "give exactly one JSON file", err);
-    const std::string& path = a.files[0];
+    const std::string &path = a.files[0];
     std::string json, error;
     if (!readWholeFile(path, json, error)) {
         err << "qset import-opentdb: " << error << '\n';
@@ -161,12 +167,12 @@ int runImportOpenTdb(const Arguments& a, std::ostream& out, std::ostream& err) {
 }
 } // namespace
 
-int runQset(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runQset(const std::vector<std::string> &args, std::ostream &out, std::ostream &err) {
     if (args.empty()) {
         err << generalHelp();
         return usage;
     }
-    const std::string& command = args[0];
+    const std::string &command = args[0];
     if (command == "--help" || command == "-h" || command == "help") {
         out << (args.size() > 1 && !commandHelp(args[1]).empty() ? commandHelp(args[1]) : generalHelp());
         return success;

@@ -10,7 +10,7 @@ struct Question {
     int group = 0; // file group, in header order
     std::string question;
     std::array<std::string, 3> answers;
-    int right = 1; // 1 to 3
+    int right = 1;      // 1 to 3
     std::string origin; // "file:line", for messages
 };
 

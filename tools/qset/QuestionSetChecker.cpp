@@ -31,7 +31,7 @@ bool unshowable(unsigned char byte) {
            byte == 0x9D;
 }
 
-std::string withoutPadding(const std::string& field) {
+std::string withoutPadding(const std::string &field) {
     const auto first = field.find_first_not_of(' ');
     if (first == std::string::npos)
         return {};
@@ -39,8 +39,8 @@ std::string withoutPadding(const std::string& field) {
 }
 
 class Checker {
-public:
-    Checker(const QuestionSetFile& set, CheckReport& report) : set_(set), report_(report) {}
+  public:
+    Checker(const QuestionSetFile &set, CheckReport &report) : set_(set), report_(report) {}
 
     void run() {
         report_.counts = set_.counts;
@@ -49,8 +49,8 @@ public:
             group(g);
     }
 
-private:
-    void problem(const std::string& text) { report_.problems.push_back(text); }
+  private:
+    void problem(const std::string &text) { report_.problems.push_back(text); }
 
     void header() {
         if (set_.size < headerBytes)
@@ -59,9 +59,11 @@ private:
         set_.file->read(1, 0);
         for (int g = 0; g < groupCount; ++g) {
             const std::string field = set_.file->readNext(countWidth);
-            if (field.find_first_not_of(" 0123456789") != std::string::npos || std::floor(set_.counts[g]) != set_.counts[g])
+            if (field.find_first_not_of(" 0123456789") != std::string::npos ||
+                std::floor(set_.counts[g]) != set_.counts[g])
                 problem("the " + std::string(categoryNames[g]) + " count \"" + field +
-                        "\" is not a whole number of questions; the game reads it as " + number(set_.counts[g]));
+                        "\" is not a whole number of questions; the game reads it as " +
+                        number(set_.counts[g]));
         }
         if (set_.size < set_.promisedSize())
             problem("the header promises " + number(set_.countsBefore(groupCount)) + " questions in " +
@@ -88,7 +90,7 @@ private:
         }
     }
 
-    void record(int g, int n, std::map<std::string, int>& seen) {
+    void record(int g, int n, std::map<std::string, int> &seen) {
         const std::string where = std::string(categoryNames[g]) + " question " + std::to_string(n) + ": ";
         std::array<std::string, 4> fields;
         fields[0] = set_.file->read(set_.position(g, n), questionWidth);
@@ -101,14 +103,16 @@ private:
         rightAnswer(g, where, digit);
         for (int a = 1; a <= 3; ++a)
             for (int b = a + 1; b <= 3; ++b)
-                if (!withoutPadding(fields[a]).empty() && withoutPadding(fields[a]) == withoutPadding(fields[b]))
-                    problem(where + "answers " + std::to_string(a) + " and " + std::to_string(b) + " are the same");
+                if (!withoutPadding(fields[a]).empty() &&
+                    withoutPadding(fields[a]) == withoutPadding(fields[b]))
+                    problem(where + "answers " + std::to_string(a) + " and " + std::to_string(b) +
+                            " are the same");
         if (const std::string question = withoutPadding(fields[0]); !question.empty())
             if (auto [first, isNew] = seen.emplace(question, n); !isNew)
                 problem(where + "repeats question " + std::to_string(first->second));
     }
 
-    void text(const std::string& what, const std::string& field) {
+    void text(const std::string &what, const std::string &field) {
         if (withoutPadding(field).empty()) {
             problem(what + " is blank");
             return;
@@ -118,11 +122,11 @@ private:
         const auto bad = std::find_if(field.begin(), field.end(),
                                       [](char c) { return unshowable(static_cast<unsigned char>(c)); });
         if (bad != field.end())
-            problem(what + " holds a character the game cannot show (" + byteText(static_cast<unsigned char>(*bad)) +
-                    ")");
+            problem(what + " holds a character the game cannot show (" +
+                    byteText(static_cast<unsigned char>(*bad)) + ")");
     }
 
-    void rightAnswer(int g, const std::string& where, const std::string& digit) {
+    void rightAnswer(int g, const std::string &where, const std::string &digit) {
         const double value = readCountField(digit);
         if (value == 1 || value == 2 || value == 3) {
             ++report_.rightAnswers[g][static_cast<int>(value)];
@@ -134,12 +138,12 @@ private:
         problem(where + "the right-answer digit is " + shown + ", not 1, 2 or 3: no answer counts as right");
     }
 
-    const QuestionSetFile& set_;
-    CheckReport& report_;
+    const QuestionSetFile &set_;
+    CheckReport &report_;
 };
 } // namespace
 
-bool checkQuestionSet(const std::string& path, CheckReport& report, std::string& error) {
+bool checkQuestionSet(const std::string &path, CheckReport &report, std::string &error) {
     const auto set = QuestionSetFile::open(path, error);
     if (!set)
         return false;

@@ -18,6 +18,6 @@ struct CheckReport {
 
 // Reads the set at `path` as the game does. False, with a message in `error`, when it cannot
 // be read at all.
-bool checkQuestionSet(const std::string& path, CheckReport& report, std::string& error);
+bool checkQuestionSet(const std::string &path, CheckReport &report, std::string &error);
 
 } // namespace quandrix::qset

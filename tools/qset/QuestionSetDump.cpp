@@ -14,18 +14,19 @@ std::string withoutPadding(std::string text) {
 }
 } // namespace
 
-bool dumpQuestionSet(const std::string& path, std::ostream& out, std::ostream& notes, std::string& error) {
+bool dumpQuestionSet(const std::string &path, std::ostream &out, std::ostream &notes, std::string &error) {
     const auto set = QuestionSetFile::open(path, error);
     if (!set)
         return false;
     if (set->size < set->promisedSize())
-        notes << path << ": the file is shorter than its header promises; missing text comes out blank "
-                         "(qset check tells more)\n";
+        notes << path
+              << ": the file is shorter than its header promises; missing text comes out blank "
+                 "(qset check tells more)\n";
     out << sourceHeaderLine();
     for (int g = 0; g < qsetformat::groupCount; ++g)
         for (int n = 1; n <= set->records(g); ++n) {
             QuestionRecord record = readRecord(*set->file, set->position(g, n));
-            for (std::string& answer : record.answers)
+            for (std::string &answer : record.answers)
                 answer = withoutPadding(answer);
             out << sourceLine(categoryNames[g], withoutPadding(record.question), record.answers,
                               std::to_string(record.rightAnswer));

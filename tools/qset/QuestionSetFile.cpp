@@ -5,7 +5,7 @@
 
 namespace quandrix::qset {
 
-std::unique_ptr<QuestionSetFile> QuestionSetFile::open(const std::string& path, std::string& error) {
+std::unique_ptr<QuestionSetFile> QuestionSetFile::open(const std::string &path, std::string &error) {
     std::error_code failure;
     const auto status = std::filesystem::status(path, failure);
     if (!std::filesystem::exists(status)) {
@@ -29,7 +29,9 @@ double QuestionSetFile::countsBefore(int group) const {
     return before;
 }
 
-int QuestionSetFile::records(int group) const { return static_cast<int>(std::ceil(counts[group])); }
+int QuestionSetFile::records(int group) const {
+    return static_cast<int>(std::ceil(counts[group]));
+}
 
 double QuestionSetFile::promisedSize() const {
     return qsetformat::headerBytes + qsetformat::recordBytes * countsBefore(qsetformat::groupCount);

@@ -17,7 +17,7 @@ struct QuestionSetFile {
     std::array<double, qsetformat::groupCount> counts{}; // as the game holds them
     std::uintmax_t size = 0;
 
-    static std::unique_ptr<QuestionSetFile> open(const std::string& path, std::string& error);
+    static std::unique_ptr<QuestionSetFile> open(const std::string &path, std::string &error);
 
     double countsBefore(int group) const;
     // How many records of a group the game can ask for: 1 to the count, rounded up.

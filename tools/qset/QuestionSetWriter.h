@@ -15,6 +15,6 @@ struct BuiltSet {
 
 // The question set holding `questions`, grouped in the header's order and keeping their
 // order within a group.
-BuiltSet buildQuestionSet(const std::vector<Question>& questions);
+BuiltSet buildQuestionSet(const std::vector<Question> &questions);
 
 } // namespace quandrix::qset

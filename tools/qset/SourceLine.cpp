@@ -14,12 +14,14 @@ std::string field(std::string_view text) {
 }
 } // namespace
 
-std::string sourceHeaderLine() { return "category\tquestion\tanswer1\tanswer2\tanswer3\tcorrect\n"; }
+std::string sourceHeaderLine() {
+    return "category\tquestion\tanswer1\tanswer2\tanswer3\tcorrect\n";
+}
 
 std::string sourceLine(std::string_view category, std::string_view question,
-                       const std::array<std::string, 3>& answers, std::string_view right) {
+                       const std::array<std::string, 3> &answers, std::string_view right) {
     std::string line = field(category) + '\t' + field(question);
-    for (const std::string& answer : answers)
+    for (const std::string &answer : answers)
         line += '\t' + field(answer);
     return line + '\t' + field(right) + '\n';
 }

@@ -19,7 +19,7 @@ constexpr std::array<std::string_view, ColumnCount> columnNames = {"category", "
                                                                    "answer2",  "answer3",  "correct"};
 constexpr std::array<std::string_view, 3> answerNames = {"answer 1", "answer 2", "answer 3"};
 
-std::string trimmed(const std::string& text) {
+std::string trimmed(const std::string &text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string::npos)
         return {};
@@ -27,38 +27,40 @@ std::string trimmed(const std::string& text) {
 }
 
 std::string lowered(std::string text) {
-    for (char& c : text)
+    for (char &c : text)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
 
-bool endsWithCsv(const std::string& name) {
+bool endsWithCsv(const std::string &name) {
     return name.size() >= 4 && lowered(name.substr(name.size() - 4)) == ".csv";
 }
 
 class RowReader {
-public:
-    RowReader(const std::string& name, SourceReading& into) : name_(name), into_(into) {}
+  public:
+    RowReader(const std::string &name, SourceReading &into) : name_(name), into_(into) {}
 
     // Finds the columns in the header row; false when one is missing.
-    bool header(const SourceRow& row) {
+    bool header(const SourceRow &row) {
         headerWidth_ = row.fields.size();
         std::string missing;
         for (int c = 0; c < ColumnCount; ++c) {
-            const auto found = std::find_if(row.fields.begin(), row.fields.end(), [&](const std::string& field) {
-                return lowered(trimmed(field)) == columnNames[c];
-            });
+            const auto found =
+                std::find_if(row.fields.begin(), row.fields.end(), [&](const std::string &field) {
+                    return lowered(trimmed(field)) == columnNames[c];
+                });
             if (found == row.fields.end())
                 missing += (missing.empty() ? "" : ", ") + std::string(columnNames[c]);
             index_[c] = static_cast<std::size_t>(found - row.fields.begin());
         }
         if (!missing.empty())
-            fail(row.line, "the header line lacks the column(s) " + missing +
-                               "; it names the columns category, question, answer1, answer2, answer3 and correct");
+            fail(row.line,
+                 "the header line lacks the column(s) " + missing +
+                     "; it names the columns category, question, answer1, answer2, answer3 and correct");
         return missing.empty();
     }
 
-    void question(const SourceRow& row) {
+    void question(const SourceRow &row) {
         line_ = row.line;
         failed_ = false;
         for (int c = 0; c < ColumnCount; ++c)
@@ -84,14 +86,14 @@ public:
             into_.questions.push_back(std::move(q));
     }
 
-private:
-    void fail(int line, const std::string& message) {
+  private:
+    void fail(int line, const std::string &message) {
         into_.errors.push_back(name_ + ":" + std::to_string(line) + ": " + message);
         failed_ = true;
     }
-    void fail(const std::string& message) { fail(line_, message); }
+    void fail(const std::string &message) { fail(line_, message); }
 
-    int category(const std::string& name) {
+    int category(const std::string &name) {
         if (auto group = groupOfCategory(name))
             return *group;
         fail("unknown category \"" + name + "\"; use one of " + std::string(categoryList()));
@@ -99,29 +101,30 @@ private:
     }
 
     // The field in Windows-1252, checked to fit `width` bytes.
-    std::string text(std::string_view what, const std::string& field, int width) {
+    std::string text(std::string_view what, const std::string &field, int width) {
         FieldText fitted = fitField(field, width);
         if (!fitted.ok())
             fail(std::string(what) + " " + fitted.problem);
         return std::move(fitted.bytes);
     }
 
-    int rightAnswer(const std::string& digit) {
+    int rightAnswer(const std::string &digit) {
         if (digit == "1" || digit == "2" || digit == "3")
             return digit[0] - '0';
         fail("the right answer is \"" + digit + "\"; it must be 1, 2 or 3");
         return 1;
     }
 
-    void sameAnswers(const Question& q) {
+    void sameAnswers(const Question &q) {
         for (int a = 0; a < 3; ++a)
             for (int b = a + 1; b < 3; ++b)
                 if (!q.answers[a].empty() && q.answers[a] == q.answers[b])
-                    fail(std::string(answerNames[a]) + " and " + std::string(answerNames[b]) + " are the same");
+                    fail(std::string(answerNames[a]) + " and " + std::string(answerNames[b]) +
+                         " are the same");
     }
 
-    const std::string& name_;
-    SourceReading& into_;
+    const std::string &name_;
+    SourceReading &into_;
     std::array<std::size_t, ColumnCount> index_{};
     std::size_t headerWidth_ = 0;
     int line_ = 0;
@@ -129,9 +132,9 @@ private:
 };
 } // namespace
 
-void readSource(const std::string& name, std::string_view text, SourceReading& into) {
+void readSource(const std::string &name, std::string_view text, SourceReading &into) {
     const DelimitedText table = parseDelimited(text, endsWithCsv(name) ? ',' : '\t');
-    for (const SourceProblem& problem : table.problems)
+    for (const SourceProblem &problem : table.problems)
         into.errors.push_back(name + ":" + std::to_string(problem.line) + ": " + problem.message);
     if (table.rows.empty()) {
         if (table.problems.empty())
@@ -146,7 +149,7 @@ void readSource(const std::string& name, std::string_view text, SourceReading& i
         reader.question(table.rows[r]);
 }
 
-void readSourceFile(const std::string& path, SourceReading& into) {
+void readSourceFile(const std::string &path, SourceReading &into) {
     std::string content, error;
     if (!readWholeFile(path, content, error)) {
         into.errors.push_back(error);
