@@ -104,8 +104,8 @@ TEST_F(Check, ReportsRepeatedQuestionsAndEmptyGroups) {
     bytes += bytes.substr(24, 281);
     EXPECT_EQ(check(), 1);
     EXPECT_TRUE(reports("History question 2: repeats question 1")) << out;
-    EXPECT_TRUE(
-        reports("the set has no Geography questions: a Geography square would ask the question that follows"))
+    EXPECT_TRUE(reports(
+        "the set has no Geography questions: every Geography square would ask the question that follows"))
         << out;
 }
 

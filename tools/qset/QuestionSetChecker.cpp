@@ -65,7 +65,7 @@ class Checker {
                         "\" is not a whole number of questions; the game reads it as " +
                         number(set_.counts[g]));
         }
-        if (set_.size < set_.promisedSize())
+        if (set_.missesRecords())
             problem("the header promises " + number(set_.countsBefore(groupCount)) + " questions in " +
                     number(set_.promisedSize()) + " bytes, but the file is " + std::to_string(set_.size) +
                     " bytes long");
@@ -74,7 +74,7 @@ class Checker {
     void group(int g) {
         const std::string name(categoryNames[g]);
         if (set_.records(g) == 0) {
-            problem("the set has no " + name + " questions: a " + name +
+            problem("the set has no " + name + " questions: every " + name +
                     " square would ask the question that follows in the file, of another category or blank");
             return;
         }

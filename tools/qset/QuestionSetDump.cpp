@@ -18,7 +18,7 @@ bool dumpQuestionSet(const std::string &path, std::ostream &out, std::ostream &n
     const auto set = QuestionSetFile::open(path, error);
     if (!set)
         return false;
-    if (set->size < set->promisedSize())
+    if (set->missesRecords())
         notes << path
               << ": the file is shorter than its header promises; missing text comes out blank "
                  "(qset check tells more)\n";

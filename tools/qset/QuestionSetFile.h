@@ -25,6 +25,8 @@ struct QuestionSetFile {
     std::int32_t position(int group, int n) const { return recordPosition(countsBefore(group), n); }
     // Bytes the header promises: the header and every record.
     double promisedSize() const;
+    // Whether the header promises records that the file does not hold in full.
+    bool missesRecords() const { return countsBefore(qsetformat::groupCount) > 0 && size < promisedSize(); }
 };
 
 } // namespace quandrix::qset
