@@ -128,8 +128,9 @@ TEST_F(BoardFixture, EverySeededBoardKeepsItsInvariants) {
                 } else {
                     ASSERT_TRUE(code >= 1 && code <= 7);
                     ASSERT_TRUE(value >= 1 && value <= 3);
-                    if (menu.randcol.checked && first != 15)
+                    if (menu.randcol.checked && first != 15) {
                         ASSERT_EQ(code, first) << "seed " << seed << " column " << c;
+                    }
                 }
             }
         }
@@ -178,8 +179,9 @@ TEST_F(ViewFixture, PlacesPastTheBoardShowNothingOnNearBlack) {
         for (int k = 0; k < 21; ++k) {
             const bool beyond = k >= firstEmpty;
             EXPECT_EQ(w.boxes[k].picture == Picture::None, beyond) << position << " box " << k;
-            if (beyond)
+            if (beyond) {
                 EXPECT_EQ(w.boxes[k].backColour, colours::nearBlack);
+            }
         }
     }
     s.boardcat[100][2] = category::extraBonusPass;

@@ -184,10 +184,12 @@ TEST(Soak, RandomPlayKeepsTheGameConsistent) {
                                 after.roundpasses == 0 && after.roundbonuses == 0;
         const bool sessionReset = after.sessionasked == 0 && after.sessionright == 0 && after.sessionwrong == 0 &&
                                   after.sessionpasses == 0 && after.sessionbonuses == 0;
-        if (!roundReset)
+        if (!roundReset) {
             ASSERT_FALSE(before.roundFell(after)) << "a round counter fell after " << events;
-        if (!sessionReset)
+        }
+        if (!sessionReset) {
             ASSERT_FALSE(before.sessionFell(after)) << "a session counter fell after " << events;
+        }
     }
     EXPECT_GE(roundStarts, rounds);
     RecordProperty("events", std::to_string(events));
