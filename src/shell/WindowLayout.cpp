@@ -54,17 +54,22 @@ ControlLayout legendLabel(std::string name, int left, int top, int width, A alig
     return textBox(std::move(name), left, top, width, 375, align, true, false);
 }
 
-std::string indexed(const char* array, int k) { return std::string(array) + "(" + std::to_string(k) + ")"; }
+std::string indexed(const char* array, int k) {
+    return std::string(array) + "(" + std::to_string(k) + ")";
+}
 
 // The board window: box k stands in screen column k / 3 and row k % 3, neighbours
 // overlapping by one pixel with the higher index in front.
 void addBoardWindow(std::vector<ControlLayout>& out) {
     for (int k = 20; k >= 0; --k)
-        out.push_back(pictureBox(indexed("boxes", k), 2760 + 480 * (k / 3), 5400 + 360 * (k % 3), 495, 375, true));
+        out.push_back(
+            pictureBox(indexed("boxes", k), 2760 + 480 * (k / 3), 5400 + 360 * (k % 3), 495, 375, true));
 }
 
 void addLegend(std::vector<ControlLayout>& out) {
-    const auto icon = [](int k, int left, int top) { return pictureBox(indexed("iconarray", k), left, top, 375, 375, true); };
+    const auto icon = [](int k, int left, int top) {
+        return pictureBox(indexed("iconarray", k), left, top, 375, 375, true);
+    };
     out.push_back(legendLabel("Text19", 600, 6480, 1455, A::Left));
     out.push_back(legendLabel("Text18", 7920, 6480, 1335, A::Right));
     out.push_back(icon(7, 120, 6480));
@@ -113,7 +118,8 @@ std::vector<ControlLayout> buildLayout() {
                           {"Times New Roman", 17.25, true, false}));
     out.push_back(textBox("Text7", 120, 960, 9615, 6015, A::Left, false, false));
     for (auto [name, top] : {std::pair{"Text6", 960}, {"Text5", 4200}, {"Text4", 3120}, {"Text3", 2040}})
-        out.push_back(textBox(name, 1200, top, 8175, 975, A::Centre, true, false, colours::black, questionFont));
+        out.push_back(
+            textBox(name, 1200, top, 8175, 975, A::Centre, true, false, colours::black, questionFont));
     out.push_back(answerButton("Command3", 4200, 29.25));
     out.push_back(answerButton("Command2", 3120, 30));
     out.push_back(answerButton("Command1", 2040, 29.25));
@@ -127,7 +133,9 @@ std::vector<ControlLayout> buildLayout() {
 }
 } // namespace
 
-const FontSpec& WindowLayout::windowFont() { return windowFontSpec; }
+const FontSpec& WindowLayout::windowFont() {
+    return windowFontSpec;
+}
 
 const std::vector<ControlLayout>& WindowLayout::controls() {
     static const std::vector<ControlLayout> layout = buildLayout();

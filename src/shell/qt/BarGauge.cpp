@@ -10,7 +10,8 @@
 
 namespace quandrix {
 
-BarGauge::BarGauge(const ControlLayout& layout, QWidget* parent) : QProgressBar(parent), fore_(toQColor(layout.fore)) {
+BarGauge::BarGauge(const ControlLayout& layout, QWidget* parent)
+    : QProgressBar(parent), fore_(toQColor(layout.fore)) {
     setOrientation(Qt::Vertical);
     setTextVisible(false);
 }

@@ -8,14 +8,12 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOption>
 
 namespace quandrix {
 
 namespace {
 constexpr int bevelWidth = 2;
-constexpr int gap = 2;
+constexpr int gap = 1;
 } // namespace
 
 Button3D::Button3D(const ControlLayout& layout, QWidget* parent)
@@ -52,7 +50,8 @@ void Button3D::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), face_);
     const bool pressed = isDown();
-    QRect face = Bevel::draw(painter, rect(), pressed ? Bevel::Kind::Sunken : Bevel::Kind::Raised, bevelWidth);
+    QRect face =
+        Bevel::draw(painter, rect(), pressed ? Bevel::Kind::Sunken : Bevel::Kind::Raised, bevelWidth);
     if (pressed)
         face.translate(1, 1);
     QRect content = face.adjusted(gap, gap, -gap, -gap);
@@ -67,13 +66,9 @@ void Button3D::paintEvent(QPaintEvent*) {
         const QSize shown = pixmap.deviceIndependentSize().toSize();
         const QRect target(pictureArea.center().x() - shown.width() / 2 + 1,
                            pictureArea.center().y() - shown.height() / 2 + 1, shown.width(), shown.height());
-        if (isEnabled())
-            painter.drawPixmap(target.topLeft(), pixmap);
-        else {
-            QStyleOption option;
-            option.initFrom(this);
-            painter.drawPixmap(target.topLeft(), style()->generatedIconPixmap(QIcon::Disabled, pixmap, &option));
-        }
+        painter.setOpacity(isEnabled() ? 1.0 : 0.4);
+        painter.drawPixmap(target.topLeft(), pixmap);
+        painter.setOpacity(1.0);
         content.setTop(content.bottom() - textHeight + 1);
     }
     if (!label.isEmpty()) {

@@ -12,8 +12,8 @@ namespace quandrix {
 namespace {
 QPalette classicPalette() {
     const QColor face(0xC0, 0xC0, 0xC0);
-    QPalette palette(Qt::black, face, Qt::white, QColor(0x80, 0x80, 0x80), QColor(0xA0, 0xA0, 0xA0), Qt::black,
-                     Qt::white, Qt::white, face);
+    QPalette palette(Qt::black, face, Qt::white, QColor(0x80, 0x80, 0x80), QColor(0xA0, 0xA0, 0xA0),
+                     Qt::black, Qt::white, Qt::white, face);
     palette.setColor(QPalette::Midlight, QColor(0xDF, 0xDF, 0xDF));
     palette.setColor(QPalette::Shadow, Qt::black);
     palette.setColor(QPalette::Highlight, QColor(0x00, 0x00, 0x80));

@@ -36,8 +36,8 @@ ControlWidget* make(const ControlLayout& layout, QWidget* parent) {
 } // namespace
 
 QRect ControlFactory::pixelRect(const ControlLayout& layout) {
-    return {WindowLayout::pixels(layout.left), WindowLayout::pixels(layout.top), WindowLayout::pixels(layout.width),
-            WindowLayout::pixels(layout.height)};
+    return {WindowLayout::pixels(layout.left), WindowLayout::pixels(layout.top),
+            WindowLayout::pixels(layout.width), WindowLayout::pixels(layout.height)};
 }
 
 ControlWidget* ControlFactory::create(const ControlLayout& layout, QWidget* parent) {

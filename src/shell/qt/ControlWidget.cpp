@@ -13,8 +13,8 @@ void ControlWidget::setColour(QWidget& widget, QPalette::ColorRole role, const Q
                               bool whenDisabled) {
     QPalette palette = widget.palette();
     const bool disabledHolds = !whenDisabled || palette.color(QPalette::Disabled, role) == colour;
-    if (palette.color(QPalette::Active, role) == colour && palette.color(QPalette::Inactive, role) == colour &&
-        disabledHolds)
+    if (palette.color(QPalette::Active, role) == colour &&
+        palette.color(QPalette::Inactive, role) == colour && disabledHolds)
         return;
     palette.setColor(QPalette::Active, role, colour);
     palette.setColor(QPalette::Inactive, role, colour);

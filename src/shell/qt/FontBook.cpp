@@ -21,7 +21,9 @@ void FontBook::registerSubstitutes() {
     });
 }
 
-int FontBook::pixelSize(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+int FontBook::pixelSize(double points) {
+    return static_cast<int>(std::lround(points * 96.0 / 72.0));
+}
 
 QFont FontBook::font(const FontSpec& spec) {
     registerSubstitutes();

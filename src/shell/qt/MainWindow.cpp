@@ -42,7 +42,8 @@ MainWindow::MainWindow(Form1& form) : QMainWindow(nullptr), form_(form), client_
     move(WindowLayout::pixels(WindowLayout::screenLeft), WindowLayout::pixels(WindowLayout::screenTop));
 
     buildControls();
-    menus_ = new MenuBarView(form_.menu, *menuBar(), [this](MenuItem& item) { handle([&] { form_.menuClick(item); }); });
+    menus_ = new MenuBarView(form_.menu, *menuBar(),
+                             [this](MenuItem& item) { handle([&] { form_.menuClick(item); }); });
     timer_ = new TimerView(this);
     connect(timer_, &TimerView::tick, this, [this] { handle([this] { form_.Timer1_Timer(); }); });
 
@@ -77,11 +78,13 @@ void MainWindow::buildControls() {
 void MainWindow::connectEvents(QWidget* widget, const std::string& name) {
     if (auto* button = qobject_cast<Button3D*>(widget)) {
         connect(button, &Button3D::clicked, this, [this, name] { handle([&] { form_.click(name); }); });
-        connect(button, &Button3D::pointerMoved, this, [this, name] { handle([&] { form_.mouseMove(name); }); });
+        connect(button, &Button3D::pointerMoved, this,
+                [this, name] { handle([&] { form_.mouseMove(name); }); });
     } else if (auto* button = qobject_cast<CommandButton*>(widget)) {
         connect(button, &CommandButton::clicked, this, [this, name] { handle([&] { form_.click(name); }); });
     } else if (auto* box = qobject_cast<PictureBox*>(widget)) {
-        connect(box, &PictureBox::pointerMoved, this, [this, name] { handle([&] { form_.mouseMove(name); }); });
+        connect(box, &PictureBox::pointerMoved, this,
+                [this, name] { handle([&] { form_.mouseMove(name); }); });
     }
 }
 
@@ -125,6 +128,8 @@ QWidget* MainWindow::control(std::string_view name) const {
     return it == widgets_.end() ? nullptr : it->second;
 }
 
-QAction* MainWindow::menuAction(std::string_view itemName) const { return menus_->action(itemName); }
+QAction* MainWindow::menuAction(std::string_view itemName) const {
+    return menus_->action(itemName);
+}
 
 } // namespace quandrix

@@ -45,7 +45,8 @@ void NeedleGauge::paintEvent(QPaintEvent*) {
     if (face_.isNull() || face_.devicePixelRatio() != devicePixelRatioF())
         face_ = PictureBook::fitted(picture_, size(), devicePixelRatioF());
     const QSize faceSize = face_.deviceIndependentSize().toSize();
-    const QRect faceRect(QPoint((width() - faceSize.width()) / 2, (height() - faceSize.height()) / 2), faceSize);
+    const QRect faceRect(QPoint((width() - faceSize.width()) / 2, (height() - faceSize.height()) / 2),
+                         faceSize);
     if (!face_.isNull())
         painter.drawPixmap(faceRect.topLeft(), face_);
 
@@ -62,6 +63,9 @@ void NeedleGauge::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(fore_);
     painter.drawPath(needle);
+    // The face's red centre stays in view as the needle's hub.
+    painter.setBrush(QColor(0xE0, 0x00, 0x00));
+    painter.drawEllipse(QPointF(0, 0), side * 0.05, side * 0.05);
 }
 
 } // namespace quandrix

@@ -8,7 +8,9 @@
 #include <memory>
 
 // Resources of a static library must be registered by hand.
-static void registerPictureResources() { Q_INIT_RESOURCE(pictures); }
+static void registerPictureResources() {
+    Q_INIT_RESOURCE(pictures);
+}
 
 namespace quandrix {
 

@@ -12,7 +12,8 @@ namespace {
 constexpr int borderWidth = 2;
 }
 
-PictureBox::PictureBox(const ControlLayout& layout, QWidget* parent) : QWidget(parent), border_(layout.border) {
+PictureBox::PictureBox(const ControlLayout& layout, QWidget* parent)
+    : QWidget(parent), border_(layout.border) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -46,8 +47,8 @@ void PictureBox::paintEvent(QPaintEvent*) {
     if (cache_.isNull() || cache_.devicePixelRatio() != devicePixelRatioF())
         cache_ = PictureBook::fitted(picture_, area.size(), devicePixelRatioF());
     const QSize shown = cache_.deviceIndependentSize().toSize();
-    painter.drawPixmap(area.x() + (area.width() - shown.width()) / 2, area.y() + (area.height() - shown.height()) / 2,
-                       cache_);
+    painter.drawPixmap(area.x() + (area.width() - shown.width()) / 2,
+                       area.y() + (area.height() - shown.height()) / 2, cache_);
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {

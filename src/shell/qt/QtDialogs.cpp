@@ -14,7 +14,8 @@ MessageAnswer QtDialogs::messageBox(const std::string& text, const std::string& 
                                     MessageIcon icon) {
     QMessageBox box(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::Question,
                     QString::fromStdString(title), TextBox::displayText(text),
-                    buttons == MessageButtons::Ok ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No, parent_);
+                    buttons == MessageButtons::Ok ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No,
+                    parent_);
     box.setTextFormat(Qt::PlainText);
     const int answer = box.exec();
     if (buttons == MessageButtons::Ok)

@@ -4,7 +4,9 @@
 
 namespace quandrix {
 
-void QtDisplay::sleep(int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); }
+void QtDisplay::sleep(int milliseconds) {
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
 
 void QtDisplay::repaint(const Control& control) {
     if (repaint_)

@@ -2,7 +2,7 @@
 
 namespace quandrix {
 
-TimerView::TimerView(QObject* parent) : QObject(parent) {
+TimerView::TimerView(QObject* parent) : QObject(parent), timer_(this) {
     timer_.setObjectName(QStringLiteral("Timer1"));
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &TimerView::tick);

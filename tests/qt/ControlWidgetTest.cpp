@@ -1,0 +1,181 @@
+#include "WindowFixture.h"
+#include "shell/qt/FontBook.h"
+#include "shell/qt/NeedleGauge.h"
+#include "shell/qt/PictureBook.h"
+
+#include <QAccessible>
+#include <QFontInfo>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace quandrix::test {
+namespace {
+
+class ControlWidgets : public ::testing::Test {
+protected:
+    QLabel& label(const std::string& name) { return dynamic_cast<QLabel&>(f.widget(name)); }
+    WindowFixture f;
+};
+
+TEST_F(ControlWidgets, TextBoxesShowTheGamesLineBreaksAsLines) {
+    f.loadSet();
+    const QString shown = label("Text8").text();
+    EXPECT_FALSE(shown.contains(QLatin1Char('\r')));
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Entertainment Questions: 5\nGeography Questions: 5\n")));
+}
+
+TEST_F(ControlWidgets, NamedFacesFallBackToTheirLookAlikes) {
+    struct Case {
+        const char* control;
+        std::vector<QString> families;
+        int pixels;
+    };
+    const std::vector<Case> cases = {
+        {"Text8", {"Liberation Sans"}, 11},
+        {"Text20", {"Liberation Sans"}, 32},
+        {"Text1", {"Liberation Serif"}, 32},
+        {"Text9", {"Liberation Serif"}, 23},
+        {"Text6", {"Liberation Serif"}, 24},
+        {"Text10", {"Liberation Serif"}, 18},
+        {"Command1",
+         {"Bebas Neue", "Nimbus Sans Narrow", "DejaVu Sans Condensed", "Liberation Sans Narrow"},
+         39},
+        {"Command2",
+         {"Bebas Neue", "Nimbus Sans Narrow", "DejaVu Sans Condensed", "Liberation Sans Narrow"},
+         40},
+    };
+    for (const Case& c : cases) {
+        const QFont font = f.widget(c.control).font();
+        const QString family = QFontInfo(font).family();
+        EXPECT_NE(std::find(c.families.begin(), c.families.end(), family), c.families.end())
+            << c.control << " is drawn in " << family.toStdString();
+        EXPECT_EQ(font.pixelSize(), c.pixels) << c.control;
+        EXPECT_TRUE(font.bold()) << c.control;
+    }
+}
+
+TEST_F(ControlWidgets, TheReportsTwoColumnsLineUpAndFitTheirBoxes) {
+    f.loadSet();
+    f.beginGame();
+    f.askFirstQuestion();
+    f.answerWrongWithoutAutoBonus();
+    QLabel& labels = label("Text21");
+    QLabel& values = label("Text22");
+    ASSERT_EQ(labels.text().count(QLatin1Char('\n')), 17);
+    ASSERT_EQ(values.text().count(QLatin1Char('\n')), 17);
+    EXPECT_EQ(labels.font(), values.font());
+    EXPECT_EQ(labels.y() + labels.contentsMargins().top(), values.y() + values.contentsMargins().top());
+    EXPECT_EQ(labels.heightForWidth(labels.width()), values.heightForWidth(values.width()));
+    EXPECT_LE(labels.heightForWidth(labels.width()), labels.height());
+}
+
+TEST_F(ControlWidgets, TextsFitTheirBoxesOnEveryScreen) {
+    const auto expectFits = [this](std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            QLabel& box = label(name);
+            EXPECT_LE(box.heightForWidth(box.width()), box.height())
+                << name << ": " << box.text().toStdString();
+        }
+    };
+    expectFits(
+        {"Text1", "Text8", "Text12", "Text13", "Text14", "Text15", "Text16", "Text17", "Text18", "Text19"});
+    f.loadSet();
+    expectFits({"Text8"});
+    f.beginGame();
+    f.askFirstQuestion();
+    expectFits({"Text6", "Text3", "Text4", "Text5", "Text10"});
+}
+
+TEST_F(ControlWidgets, ScreenReadersGetRoleTextAndState) {
+    struct Case {
+        const char* control;
+        QAccessible::Role role;
+        const char* name;
+        bool disabled;
+    };
+    const Case cases[] = {
+        {"Text1", QAccessible::StaticText, "Quandrix", true},
+        {"Text13", QAccessible::StaticText, "Science & Nature", true},
+        {"Command1", QAccessible::Button, "A", false},
+        {"Command3D6", QAccessible::Button,
+         "COLLECT \xC2\xA3"
+         "0.00",
+         false},
+        {"iconarray(0)", QAccessible::Client, "History: space shuttle", false},
+        {"Picture1", QAccessible::Client, "computer chip", false},
+        {"mhgauge1", QAccessible::ProgressBar, "", false},
+    };
+    for (const Case& c : cases) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&f.widget(c.control));
+        ASSERT_NE(face, nullptr) << c.control;
+        EXPECT_EQ(face->role(), c.role) << c.control;
+        if (*c.name) {
+            EXPECT_EQ(face->text(QAccessible::Name).toStdString(), c.name) << c.control;
+        }
+        EXPECT_EQ(face->state().disabled, c.disabled) << c.control;
+    }
+}
+
+TEST_F(ControlWidgets, PointerMovesWithoutAButtonDescribeTheSquares) {
+    f.loadSet();
+    f.beginGame();
+    QTest::mouseMove(&f.widget("boxes(4)"));
+    EXPECT_TRUE(label("Panel3D4").text().startsWith(QStringLiteral("Look Ahead: ")))
+        << f.form.window.Panel3D4.text;
+    QTest::mouseMove(&f.widget("Command3D4"));
+    EXPECT_FALSE(label("Panel3D4").text().isEmpty());
+    EXPECT_FALSE(label("Panel3D4").text().startsWith(QStringLiteral("Look Ahead: ")));
+}
+
+TEST_F(ControlWidgets, TheNeedleSweepsOnceRoundTheFace) {
+    auto& needle = dynamic_cast<NeedleGauge&>(f.widget("mhgauge1"));
+    for (auto [value, degrees] : {std::pair{0, 0.0}, {15, 90.0}, {30, 180.0}, {45, 270.0}}) {
+        f.form.window.mhgauge1.setValue(static_cast<std::int16_t>(value));
+        f.window.render();
+        EXPECT_DOUBLE_EQ(needle.needleAngle(), degrees) << value;
+    }
+}
+
+TEST_F(ControlWidgets, TheTimerFollowsTheCountdownPrecisely) {
+    auto* timer = f.window.findChild<QTimer*>(QStringLiteral("Timer1"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_FALSE(timer->isActive());
+    f.loadSet();
+    f.beginGame();
+    f.action("moronlevel").trigger();
+    f.askFirstQuestion();
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(timer->interval(), f.form.window.Timer1.interval);
+    f.action("abortgame").trigger();
+    EXPECT_FALSE(timer->isActive());
+}
+
+TEST_F(ControlWidgets, TheTypewriterRedrawsOneControlAtOnce) {
+    f.form.window.Text6.text = "Typed so f";
+    f.window.repaintControl(f.form.window.Text6);
+    EXPECT_EQ(label("Text6").text(), QStringLiteral("Typed so f"));
+    EXPECT_EQ(label("Text3").text(), QString());
+}
+
+TEST(PictureBook, DrawsEveryPictureWithItsDescription) {
+    for (int p = static_cast<int>(Picture::LightBulb); p <= static_cast<int>(Picture::IconWords); ++p) {
+        const auto picture = static_cast<Picture>(p);
+        const QImage image = PictureBook::fitted(picture, QSize(32, 32), 2.0).toImage();
+        ASSERT_FALSE(image.isNull()) << p;
+        EXPECT_EQ(image.deviceIndependentSize().toSize().boundedTo(QSize(32, 32)),
+                  image.deviceIndependentSize().toSize());
+        int opaque = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                opaque += image.pixelColor(x, y).alpha() > 0;
+        EXPECT_GT(opaque, image.width() * image.height() / 10) << p;
+        EXPECT_FALSE(PictureBook::description(picture).isEmpty()) << p;
+    }
+}
+
+} // namespace
+} // namespace quandrix::test
