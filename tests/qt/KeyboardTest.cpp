@@ -3,6 +3,7 @@
 #include "shell/qt/KeyboardReach.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -95,6 +96,13 @@ TEST_F(Keyboard, ATimeOutTakesTheFocusFromTheAnswerButtonsTheReportCovers) {
     expectNoneOf(reached, {"Command1", "Command2", "Command3"});
     EXPECT_EQ(reached.count("Command4"), 1u);
     EXPECT_EQ(reached.count("Command5"), 1u);
+}
+
+TEST_F(Keyboard, TheTitleScreensTextBoxTakesTypingWhereItShows) {
+    f.clickAt(6300, 3400);           // the strip of the text box above the welcome text
+    f.action("cheatmode").trigger(); // any event redraws the window
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("hello"));
+    EXPECT_EQ(dynamic_cast<QLineEdit&>(f.widget("Text11")).text(), QStringLiteral("hello"));
 }
 
 TEST_F(Keyboard, ThePlayScreenKeepsItsLaneButtonsInReach) {

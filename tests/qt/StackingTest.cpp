@@ -40,11 +40,13 @@ TEST_F(Stacking, TheTitleScreenCoversTheQuestionAreaAndTheBoard) {
                   });
 }
 
-TEST_F(Stacking, TheTitleScreenTakesTheClickMeantForACoveredAnswerButton) {
-    const QRect a = f.widget("Command1").geometry();
-    QTest::mouseClick(f.window.client(), Qt::LeftButton, {}, a.center());
-    EXPECT_FALSE(f.form.window.Picture6.visible);
+TEST_F(Stacking, AClickReachesOnlyTheControlInFront) {
+    f.clickAt(600, 2500); // answer button A, beneath the title screen's backdrop
     EXPECT_EQ(f.form.state.roundwrong, 0);
+    f.loadSet();
+    f.beginGame();
+    f.clickAt(2400, 5500); // lane button 1, now in front
+    EXPECT_EQ(f.form.state.roundasked, 1);
 }
 
 TEST_F(Stacking, ThePlayScreenShowsButtonsBoardAndGauges) {

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QTest>
+#include <QWindow>
 
 #include <stdexcept>
 
@@ -35,6 +36,11 @@ std::string WindowFixture::controlAt(int leftTwips, int topTwips) const {
     while (top && top->parentWidget() != window.client())
         top = top->parentWidget();
     return top ? top->objectName().toStdString() : std::string("Form1");
+}
+
+void WindowFixture::clickAt(int leftTwips, int topTwips) {
+    const QPoint point(leftTwips / WindowLayout::twipsPerPixel, topTwips / WindowLayout::twipsPerPixel);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, window.client()->mapTo(&window, point));
 }
 
 void WindowFixture::loadSet(int perCategory) {

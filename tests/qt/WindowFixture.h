@@ -30,6 +30,8 @@ struct WindowFixture {
     QAction& action(const std::string& itemName) const;
     // The name of the control a person sees, and a click reaches, at a point in twips.
     std::string controlAt(int leftTwips, int topTwips) const;
+    // A click at a point in twips, delivered as the windowing system delivers it.
+    void clickAt(int leftTwips, int topTwips);
 
     // The screens, reached through the window as a player would.
     void loadSet(int perCategory = 5);

@@ -7,8 +7,8 @@
 namespace quandrix {
 
 // Keeps the keyboard to what a person can see: a control that lies beneath another one
-// on the current screen leaves the Tab chain, and loses the focus if it has it, so that
-// neither Tab nor Space can press a button that the screen covers.
+// on the current screen leaves the Tab chain, and loses the focus when a new screen covers
+// it, so that neither Tab nor Space can press a button that the screen covers.
 class KeyboardReach {
 public:
     // Notes the focus policy each control was made with.
@@ -18,7 +18,15 @@ public:
     static bool inFront(QWidget& client, QWidget& control);
 
 private:
-    std::vector<std::pair<QWidget*, Qt::FocusPolicy>> controls_;
+    struct Reach {
+        QWidget* control;
+        Qt::FocusPolicy policy; // as made
+        bool reachable;
+    };
+    static void recompute(QWidget& client, Reach& reach);
+
+    std::vector<Reach> controls_;
+    std::vector<bool> shown_;
 };
 
 } // namespace quandrix
