@@ -27,6 +27,14 @@ TEST_F(ControlWidgets, TextBoxesShowTheGamesLineBreaksAsLines) {
     EXPECT_TRUE(shown.startsWith(QStringLiteral("Entertainment Questions: 5\nGeography Questions: 5\n")));
 }
 
+TEST_F(ControlWidgets, CentredAnswersAreNotPulledAsideByTheirFieldsPadding) {
+    f.form.window.Text3.text = "Metamorphosis" + std::string(47, ' ');
+    f.form.window.Text6.text = "First line   \r\nsecond line ";
+    f.window.render();
+    EXPECT_EQ(label("Text3").text(), QStringLiteral("Metamorphosis"));
+    EXPECT_EQ(label("Text6").text(), QStringLiteral("First line\nsecond line"));
+}
+
 TEST_F(ControlWidgets, NamedFacesFallBackToTheirLookAlikes) {
     struct Case {
         const char* control;

@@ -5,6 +5,7 @@
 #include "FontBook.h"
 
 #include <QPainter>
+#include <QStringList>
 
 namespace quandrix {
 
@@ -45,7 +46,16 @@ QString TextBox::displayText(const std::string& text) {
     QString shown = QString::fromStdString(text);
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return shown;
+    // Question sets pad their fields with blanks. Blanks at the end of a line carry no ink,
+    // so they must not pull centred text to the left either: typing them changes nothing.
+    QStringList lines = shown.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        qsizetype end = line.size();
+        while (end > 0 && line[end - 1] == QLatin1Char(' '))
+            --end;
+        line.truncate(end);
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 void TextBox::showControl(const Control& control) {

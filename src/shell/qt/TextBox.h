@@ -15,7 +15,8 @@ public:
     TextBox(const ControlLayout& layout, QWidget* parent);
     void showControl(const Control& control) override;
     QWidget* widget() override { return this; }
-    // The game's CR LF line breaks as Qt's.
+    // The text as shown: the game's CR LF line breaks as Qt's, without the blanks that end
+    // a line.
     static QString displayText(const std::string& text);
 
 protected:
