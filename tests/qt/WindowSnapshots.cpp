@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QPixmap>
 
 #include <cstdlib>
@@ -15,6 +16,14 @@ namespace {
 void save(WindowFixture& f, const QString& dir, const char* name) {
     const QString path = QDir(dir).filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
     f.window.grab().save(path);
+    std::cout << path.toStdString() << '\n';
+}
+void saveMenu(WindowFixture& f, const QString& dir, const char* item) {
+    QMenu* menu = f.action(item).menu();
+    menu->popup(f.window.mapToGlobal(QPoint(0, 0)));
+    const QString path = QDir(dir).filePath(QString::fromLatin1(item) + QStringLiteral(".png"));
+    menu->grab().save(path);
+    menu->hide();
     std::cout << path.toStdString() << '\n';
 }
 } // namespace
@@ -32,6 +41,9 @@ int main(int argc, char** argv) {
 
     WindowFixture f;
     save(f, dir, "title");
+    saveMenu(f, dir, "gamemenu");
+    saveMenu(f, dir, "configuremenu");
+    saveMenu(f, dir, "levelmenu");
     if (argc > 2) {
         f.dialogs.fileToChoose = argv[2];
         f.action("changeset").trigger();

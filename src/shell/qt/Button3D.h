@@ -15,7 +15,6 @@ public:
     Button3D(const ControlLayout& layout, QWidget* parent);
     void showControl(const Control& control) override;
     QWidget* widget() override { return this; }
-    Picture picture() const { return picture_; }
 
 signals:
     void pointerMoved();

@@ -30,7 +30,9 @@ void ClassicLook::apply(QApplication& app) {
         QApplication::setStyle(style);
     QApplication::setPalette(classicPalette());
     FontBook::registerSubstitutes();
-    app.setFont(FontBook::font({"MS Sans Serif", 8.25, false, false}));
+    FontSpec menuFont = WindowLayout::windowFont();
+    menuFont.bold = false;
+    app.setFont(FontBook::font(menuFont));
 }
 
 } // namespace quandrix

@@ -16,8 +16,6 @@ public:
     PictureBox(const ControlLayout& layout, QWidget* parent);
     void showControl(const Control& control) override;
     QWidget* widget() override { return this; }
-    Picture picture() const { return picture_; }
-    QRect pictureArea() const;
 
 signals:
     void pointerMoved();
@@ -27,6 +25,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    QRect pictureArea() const;
+
     bool border_;
     QColor back_;
     Picture picture_ = Picture::None;

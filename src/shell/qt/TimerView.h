@@ -15,7 +15,6 @@ class TimerView : public QObject {
 public:
     explicit TimerView(QObject* parent);
     void follow(const TimerModel& model);
-    const QTimer& timer() const { return timer_; }
 
 signals:
     void tick();
