@@ -11,7 +11,7 @@ namespace quandrix {
 namespace {
 const char* const crlf = "\r\n";
 
-const char* const credits = "Quandrix '96 - Deluxe Edition, an open quiz machine for the desktop\r\n"
+const char* const credits = "Quandrix '96 - Deluxe Edition\r\n"
                             "Programme Design and SourceCode\r\n"
                             "by the Quandrix developers";
 

@@ -89,7 +89,7 @@ TEST_F(ControlWidgets, TextsFitTheirBoxesOnEveryScreen) {
         }
     };
     expectFits(
-        {"Text1", "Text8", "Text12", "Text13", "Text14", "Text15", "Text16", "Text17", "Text18", "Text19"});
+        {"Text1", "Text9", "Text8", "Text12", "Text13", "Text14", "Text15", "Text16", "Text17", "Text18", "Text19"});
     f.loadSet();
     expectFits({"Text8"});
     f.beginGame();

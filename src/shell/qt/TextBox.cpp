@@ -33,8 +33,9 @@ TextBox::TextBox(const ControlLayout& layout, QWidget* parent) : QLabel(parent),
     setFont(FontBook::font(layout.font));
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
-    const int margin = innerMargin + (border_ ? borderWidth : 0);
-    setContentsMargins(margin, margin, margin, margin);
+    // Text starts right at the top of the box, as in an edit control; only the sides keep a margin.
+    const int frame = border_ ? borderWidth : 0;
+    setContentsMargins(frame + innerMargin, frame, frame + innerMargin, frame);
     setColour(*this, QPalette::WindowText, toQColor(layout.fore));
     // The style etches disabled text with a light shadow; a display-only box is not greyed.
     QPalette palette = this->palette();
