@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "report/GameOver.h"
+#include "shell/WindowHitTest.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,31 @@ TEST_F(RoundFixture, SessionCountersSurviveLeavingAGame) {
     gameover(f.form);
     const std::string values = w.Text22.text;
     EXPECT_NE(values.find("\r\n 14\r\n 9\r\n"), std::string::npos) << values;
+}
+
+TEST_F(RoundFixture, OnlyWhatLiesInFrontCanBePressed) {
+    const auto reachableNow = [this] {
+        std::vector<std::string> names;
+        for (const char* name : {"Command1", "Command3D1", "Command3D3", "Command3D6", "Command4", "Command5"})
+            if (reachable(w, name))
+                names.push_back(name);
+        return names;
+    };
+    w.Command1.enabled = true;
+    EXPECT_EQ(controlAt(w, 600, 2500), "Text7"); // the title backdrop covers the answer buttons
+    EXPECT_EQ(controlAt(w, 2500, 5500), "Text8");
+    EXPECT_EQ(controlAt(w, 700, 5500), "Text13"); // the legend lies in front of the welcome text
+    EXPECT_EQ(reachableNow(), std::vector<std::string>{});
+
+    f.beginRound();
+    w.Command1.enabled = true;
+    EXPECT_EQ(reachableNow(), (std::vector<std::string>{"Command1", "Command3D3"}));
+    w.Picture6.visible = true; // a wrong-answer marker covers its button
+    EXPECT_EQ(controlAt(w, 600, 2500), "Picture6");
+
+    gameover(f.form);
+    EXPECT_EQ(reachableNow(), (std::vector<std::string>{"Command4", "Command5"}));
+    EXPECT_EQ(controlAt(w, 6800, 5800), "mhgauge1"); // the countdown stays in front of the report
 }
 
 TEST(Report, LabelsAndValuesStandLineForLine) {

@@ -1,6 +1,7 @@
 // Plays many random rounds through the core with seeded random choices among what a person can
 // reach, checking after every event what must always hold.
 #include "TestSupport.h"
+#include "shell/WindowHitTest.h"
 
 #include <gtest/gtest.h>
 
@@ -84,22 +85,6 @@ struct Counters {
     }
 };
 
-// What a person can press: shown, enabled and not lying beneath another control on this screen.
-bool reachable(WindowModel& w, const Control& c) {
-    if (!c.visible || !c.enabled)
-        return false;
-    const bool reportShown = w.Text21.visible || w.Text22.visible;
-    const Control* answers[] = {&w.Command1, &w.Command2, &w.Command3};
-    const Control* rightMarkers[] = {&w.Picture2, &w.Picture3, &w.Picture4};
-    const Control* wrongMarkers[] = {&w.Picture6, &w.Picture7, &w.Picture8};
-    for (int i = 0; i < 3; ++i)
-        if (&c == answers[i])
-            return !w.Text7.visible && !reportShown && !rightMarkers[i]->visible && !wrongMarkers[i]->visible;
-    if (&c == &w.Command3D3 || &c == &w.Command3D4 || &c == &w.Command3D5)
-        return !w.Text8.visible && !reportShown;
-    return true;
-}
-
 bool menuReachable(const MenuModel& menu, const MenuItem& item) {
     if (!item.enabled || item.kind == MenuKind::Separator || item.kind == MenuKind::Menu ||
         item.kind == MenuKind::Submenu)
@@ -138,7 +123,7 @@ TEST(Soak, RandomPlayKeepsTheGameConsistent) {
         menus.clear();
         others.clear();
         for (auto& [name, control] : clickable)
-            if (reachable(w, *control))
+            if (reachable(w, name))
                 presses.push_back([&form, &name] { form.click(name); });
         for (MenuItem* item : menuItems)
             if (menuReachable(form.menu, *item) && (item != &form.menu.changeset || choices() % 8 == 0))

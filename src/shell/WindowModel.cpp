@@ -68,7 +68,7 @@ WindowModel::WindowModel() {
           &Picture6, &Picture7, &Picture8, &Text10, &Text20, &Text21, &Text22, &Command4, &Command5});
 }
 
-std::vector<std::pair<std::string, Control*>> WindowModel::all() {
+std::vector<std::pair<std::string, Control*>> WindowModel::listControls() {
     std::vector<std::pair<std::string, Control*>> out = {
         {"Command3D1", &Command3D1}, {"Command3D2", &Command3D2}, {"Panel3D3", &Panel3D3},
         {"Command3D6", &Command3D6}, {"Picture5", &Picture5},     {"Text1", &Text1},
@@ -93,10 +93,11 @@ std::vector<std::pair<std::string, Control*>> WindowModel::all() {
 }
 
 Control* WindowModel::find(std::string_view name) {
-    for (auto& [n, c] : all())
-        if (n == name)
-            return c;
-    return nullptr;
+    if (byName_.empty())
+        for (auto& [n, c] : named_)
+            byName_.emplace(n, c);
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
 }
 
 std::string WindowModel::nameOf(const Control& control) {

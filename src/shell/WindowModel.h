@@ -5,6 +5,7 @@
 #include "TimerModel.h"
 
 #include <array>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -44,10 +45,16 @@ public:
     TimerModel Timer1;
 
     // Every control with its name ("boxes(4)" for an array element).
-    std::vector<std::pair<std::string, Control*>> all();
+    const std::vector<std::pair<std::string, Control*>>& all() { return named_; }
     Control* find(std::string_view name);
     // The name of a control of this window, or "" for a foreign one.
     std::string nameOf(const Control& control);
+
+private:
+    std::vector<std::pair<std::string, Control*>> listControls();
+
+    std::vector<std::pair<std::string, Control*>> named_ = listControls();
+    std::map<std::string, Control*, std::less<>> byName_;
 };
 
 } // namespace quandrix
