@@ -1,0 +1,47 @@
+#pragma once
+
+#include "shell/ClockSeededRandom.h"
+#include "shell/Form1.h"
+#include "shell/qt/MainWindow.h"
+#include "shell/qt/QtDisplay.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+
+namespace quandrix::bench {
+
+// Chooses the bench's own question set and answers every message with OK.
+class BenchDialogs : public Dialogs {
+public:
+    std::string setPath;
+    MessageAnswer messageBox(const std::string&, const std::string&, MessageButtons, MessageIcon) override {
+        return MessageAnswer::Ok;
+    }
+    std::optional<std::string> openFile(const std::string&, const std::string&) override { return setPath; }
+    std::optional<Colour> chooseColour() override { return std::nullopt; }
+};
+
+// The real window, offscreen, with the real clock and typewriter, on a set of full-width
+// questions, a round begun.
+class BenchWindow {
+public:
+    BenchWindow();
+    Form1& form() { return form_; }
+    MainWindow& window() { return *window_; }
+    // Presses the first lane button and returns when the question is on show.
+    void askQuestion();
+    // Runs the event loop until the round has ended; the milliseconds it took.
+    double runUntilGameOver();
+
+private:
+    QTemporaryDir dir_;
+    ClockSeededRandom random_;
+    BenchDialogs dialogs_;
+    QtDisplay display_;
+    Form1 form_{random_, dialogs_, display_};
+    std::unique_ptr<MainWindow> window_;
+};
+
+} // namespace quandrix::bench
