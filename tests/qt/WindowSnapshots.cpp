@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QPixmap>
+#include <QTest>
 
 #include <cstdlib>
 #include <iostream>
@@ -26,6 +27,18 @@ void saveMenu(WindowFixture& f, const QString& dir, const char* item) {
     menu->hide();
     std::cout << path.toStdString() << '\n';
 }
+void saveBoardStrip(WindowFixture& f, const QString& dir) {
+    // the lane buttons and the board window: eight columns of three squares
+    const QRect strip = QRect(f.widget("Command3D3").geometry().topLeft(), f.widget("boxes(20)").geometry().bottomRight());
+    const QString path = QDir(dir).filePath(QStringLiteral("board-strip.png"));
+    f.window.client()->grab(strip.adjusted(-4, -4, 4, 4)).scaled(strip.size() * 2).save(path);
+    std::cout << path.toStdString() << '\n';
+}
+
+void press(WindowFixture& f, const std::string& name) { QTest::mouseClick(&f.widget(name), Qt::LeftButton); }
+
+std::string answerButton(int slot) { return "Command" + std::to_string(slot); }
+std::string wrongButton(WindowFixture& f) { return answerButton(f.form.state.correctslot == 1 ? 2 : 1); }
 } // namespace
 
 // Draws the window offscreen on each of its screens, for looking at: window_snapshots OUTDIR [SET]
@@ -53,8 +66,25 @@ int main(int argc, char** argv) {
     save(f, dir, "title-loaded");
     f.beginGame();
     save(f, dir, "play");
+    saveBoardStrip(f, dir);
     f.askFirstQuestion();
     save(f, dir, "question");
+    press(f, answerButton(f.form.state.correctslot));
+    save(f, dir, "right-answer");
+    f.askFirstQuestion();
+    press(f, wrongButton(f));
+    save(f, dir, "autobonus-save");
+    // right answers up to the first award, then collect the pot
+    while (f.form.state.pot == 0) {
+        f.askFirstQuestion();
+        press(f, answerButton(f.form.state.correctslot));
+    }
+    f.askFirstQuestion();
+    save(f, dir, "pot-to-collect");
+    press(f, "Command3D6");
+    save(f, dir, "collected");
+    press(f, "Command4");
+    f.askFirstQuestion();
     f.answerWrongWithoutAutoBonus();
     save(f, dir, "gameover");
     return 0;
