@@ -21,7 +21,8 @@ struct PlayFixture : testing::Test {
 
     // Asks the square in `lane` with the right answer landing on slot 1.
     void ask(int lane) {
-        f.random.script({0.0, ScriptedRandom::pick(1, 3), ScriptedRandom::pick(2, 3), ScriptedRandom::pick(3, 3)});
+        f.random.script(
+            {0.0, ScriptedRandom::pick(1, 3), ScriptedRandom::pick(2, 3), ScriptedRandom::pick(3, 3)});
         const char* lanes[] = {"Command3D3", "Command3D4", "Command3D5"};
         f.form.click(lanes[lane - 1]);
         ASSERT_EQ(s.correctslot, 1);
@@ -41,9 +42,9 @@ TEST_F(PlayFixture, RightAnswersMoveAndFillThePotAtTheAwardColumns) {
         bool over;
     };
     const Step steps[] = {
-        {8, 2, 0, 0.2f, "COLLECT £ .20", false},    {5, 1, 0, 0, "COLLECT £0.00", false},
-        {88, 2, 4, 4, "COLLECT £ 4.00", false},     {98, 2, 4, 5, "COLLECT £ 5.00", false},
-        {99, 2, 4, 5, "COLLECT £ 5.00", true},      {29, 1, 0.4f, 0.8f, "COLLECT £ .80", false},
+        {8, 2, 0, 0.2f, "COLLECT £ .20", false}, {5, 1, 0, 0, "COLLECT £0.00", false},
+        {88, 2, 4, 4, "COLLECT £ 4.00", false},  {98, 2, 4, 5, "COLLECT £ 5.00", false},
+        {99, 2, 4, 5, "COLLECT £ 5.00", true},   {29, 1, 0.4f, 0.8f, "COLLECT £ .80", false},
         {100, 1, 5, 5, "COLLECT £ 5.00", true},
     };
     for (const Step& step : steps) {
@@ -220,9 +221,9 @@ TEST_F(PlayFixture, TheClockEndsTheRoundAfterSixtyTicks) {
 
 TEST_F(PlayFixture, TheGameLevelSetsTheTickIntervalFromTheNextQuestion) {
     const std::pair<MenuItem*, int> levels[] = {
-        {&m.moronlevel, 1000}, {&m.neolevel, 500},     {&m.sundaylevel, 375}, {&m.interlevel, 250},
-        {&m.scholarlevel, 188}, {&m.challangelevel, 125}, {&m.masterlevel, 60}, {&m.godlevel, 15},
-        {&m.lyinglevel, 2}};
+        {&m.moronlevel, 1000}, {&m.neolevel, 500},     {&m.sundaylevel, 375},
+        {&m.interlevel, 250},  {&m.scholarlevel, 188}, {&m.challangelevel, 125},
+        {&m.masterlevel, 60},  {&m.godlevel, 15},      {&m.lyinglevel, 2}};
     for (auto [level, interval] : levels) {
         ask(1);
         const int before = w.Timer1.interval;

@@ -29,7 +29,8 @@ struct AskFixture : testing::Test {
 
     // Draws that shuffle stored answers 1, 2, 3 into the given slots.
     static std::vector<double> shuffle(int slot1, int slot2, int slot3) {
-        return {ScriptedRandom::pick(slot1, 3), ScriptedRandom::pick(slot2, 3), ScriptedRandom::pick(slot3, 3)};
+        return {ScriptedRandom::pick(slot1, 3), ScriptedRandom::pick(slot2, 3),
+                ScriptedRandom::pick(slot3, 3)};
     }
     void script(std::vector<double> draws) { f.random.script(draws); }
     std::string shown(const Control& c) { return rtrim(c.text); }
@@ -94,8 +95,9 @@ TEST_F(AskFixture, CheatAndSneakyMarksNameTheRightSlot) {
 }
 
 TEST_F(AskFixture, RecordsWithoutARightAnswerMarkNothing) {
-    const std::string set = test::questionSetBytes({"   0", "   0", "   2", "   0", "   0", "   0"},
-                                                   {{"Q one", "a", "b", "c", ' '}, {"Q two", "a", "b", "c", '4'}});
+    const std::string set =
+        test::questionSetBytes({"   0", "   0", "   2", "   0", "   0", "   0"},
+                               {{"Q one", "a", "b", "c", ' '}, {"Q two", "a", "b", "c", '4'}});
     f.loadSet(f.dir.write("BAD.001", set));
     f.beginRound(2, 3, laneSquares);
     m.cheatmode.checked = true;
@@ -114,8 +116,8 @@ TEST_F(AskFixture, SequentialModeFollowsTheCursorAndWraps) {
               {0, 0, ScriptedRandom::pick(4, 5), 0, 0, ScriptedRandom::pick(5, 5)});
     f.beginRound(2, 3, laneSquares);
     m.randmode.checked = false;
-    const std::pair<const char*, int> asks[] = {{"Command3D3", 5}, {"Command3D3", 1}, {"Command3D3", 2},
-                                                {"Command3D5", 1}, {"Command3D5", 2}};
+    const std::pair<const char*, int> asks[] = {
+        {"Command3D3", 5}, {"Command3D3", 1}, {"Command3D3", 2}, {"Command3D5", 1}, {"Command3D5", 2}};
     for (auto [lane, record] : asks) {
         script(shuffle(1, 2, 3));
         f.form.click(lane);
@@ -212,9 +214,9 @@ TEST_F(AskFixture, ButtonsAreArmedByWhatThePlayerHolds) {
 TEST_F(AskFixture, TypewriterTypesEveryCharacterThenStartsTheClock) {
     const std::string full(100, 'Q');
     const std::string answer(60, 'a');
-    const std::string set = test::questionSetBytes({"   0", "   0", "   2", "   0", "   0", "   0"},
-                                                   {{full, answer, answer, answer, '1'},
-                                                    {"", "Yes", "", "No", '1'}});
+    const std::string set =
+        test::questionSetBytes({"   0", "   0", "   2", "   0", "   0", "   0"},
+                               {{full, answer, answer, answer, '1'}, {"", "Yes", "", "No", '1'}});
     f.loadSet(f.dir.write("TYPE.001", set));
     f.beginRound(2, 3, laneSquares);
     m.snapmode.checked = false;

@@ -81,9 +81,9 @@ TEST_F(BoardFixture, RandomColumnsKeepTheLaneThreeDraw) {
 }
 
 TEST_F(BoardFixture, SingleCategoryLayoutsDrawOnlyValues) {
-    const std::pair<MenuItem*, int> layouts[] = {{&menu.hisboard, 1}, {&menu.geoboard, 2}, {&menu.artboard, 3},
-                                                 {&menu.sportboard, 4}, {&menu.entboard, 5}, {&menu.sciboard, 6},
-                                                 {&menu.genknowboard, 7}};
+    const std::pair<MenuItem*, int> layouts[] = {
+        {&menu.hisboard, 1}, {&menu.geoboard, 2}, {&menu.artboard, 3},    {&menu.sportboard, 4},
+        {&menu.entboard, 5}, {&menu.sciboard, 6}, {&menu.genknowboard, 7}};
     for (auto [layout, code] : layouts) {
         choose(*layout);
         auto draws = fillDraws(false, nullptr, [](int, int) { return 2; });

@@ -1,5 +1,5 @@
-#include "game/Captions.h"
 #include "shell/NumText.h"
+#include "game/Captions.h"
 
 #include <gtest/gtest.h>
 
@@ -41,15 +41,16 @@ TEST_P(MoneyDisplay, ShowsPoundsWithTwoDigits) {
     EXPECT_EQ(collectCaption(c.pounds), c.collect);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, MoneyDisplay,
-    testing::Values(MoneyCase{0, "0.00", "£0.00", "COLLECT £0.00"}, MoneyCase{0.19f, "0.00", "£0.00", "COLLECT £0.00"},
-                    MoneyCase{0.2f, " .20", "£ .20", "COLLECT £ .20"}, MoneyCase{0.8f, " .80", "£ .80", "COLLECT £ .80"},
-                    MoneyCase{1, " 1.00", "£ 1.00", "COLLECT £ 1.00"},
-                    MoneyCase{1.2f, " 1.20", "£ 1.20", "COLLECT £ 1.20"},
-                    MoneyCase{5, " 5.00", "£ 5.00", "COLLECT £ 5.00"},
-                    MoneyCase{12.6f, " 12.60", "£ 12.60", "COLLECT £ 12.60"},
-                    MoneyCase{1.25f, " 1.25", "£ 1.25", "COLLECT £ 1.25"}));
+INSTANTIATE_TEST_SUITE_P(Table, MoneyDisplay,
+                         testing::Values(MoneyCase{0, "0.00", "£0.00", "COLLECT £0.00"},
+                                         MoneyCase{0.19f, "0.00", "£0.00", "COLLECT £0.00"},
+                                         MoneyCase{0.2f, " .20", "£ .20", "COLLECT £ .20"},
+                                         MoneyCase{0.8f, " .80", "£ .80", "COLLECT £ .80"},
+                                         MoneyCase{1, " 1.00", "£ 1.00", "COLLECT £ 1.00"},
+                                         MoneyCase{1.2f, " 1.20", "£ 1.20", "COLLECT £ 1.20"},
+                                         MoneyCase{5, " 5.00", "£ 5.00", "COLLECT £ 5.00"},
+                                         MoneyCase{12.6f, " 12.60", "£ 12.60", "COLLECT £ 12.60"},
+                                         MoneyCase{1.25f, " 1.25", "£ 1.25", "COLLECT £ 1.25"}));
 
 TEST(NumText, TrimmedCountsForPassAndBonusCaptions) {
     EXPECT_EQ(trimmedNumtext(3), "3");

@@ -1,7 +1,7 @@
+#include "questions/QuestionSetFormat.h"
 #include "TestSupport.h"
 #include "questions/BinaryFile.h"
 #include "questions/Cp1252.h"
-#include "questions/QuestionSetFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,10 @@ using test::TempDir;
 using test::TestQuestion;
 
 TEST(CountField, ReadsDigitsWhereverTheSpacesStand) {
-    const std::pair<const char*, double> cases[] = {
-        {"  95", 95}, {"95  ", 95}, {" 95 ", 95}, {"0095", 95}, {"9 5 ", 95}, {"    ", 0}, {"abc1", 0},
-        {"12x4", 12}, {"1.5 ", 1.5}, {"3.2.", 3.2}, {"-5  ", 0}, {"1", 1}, {" ", 0}, {"4", 4}, {"x", 0}};
+    const std::pair<const char*, double> cases[] = {{"  95", 95},  {"95  ", 95},  {" 95 ", 95}, {"0095", 95},
+                                                    {"9 5 ", 95},  {"    ", 0},   {"abc1", 0},  {"12x4", 12},
+                                                    {"1.5 ", 1.5}, {"3.2.", 3.2}, {"-5  ", 0},  {"1", 1},
+                                                    {" ", 0},      {"4", 4},      {"x", 0}};
     for (auto [field, expected] : cases)
         EXPECT_DOUBLE_EQ(readCountField(field), expected) << '"' << field << '"';
 }
@@ -49,9 +50,9 @@ protected:
 
 TEST_F(RecordReading, RemovesLeadingSpacesAndKeepsTrailingOnes) {
     const std::string twenty = "Twenty characters!!!";
-    auto file = open(test::questionSetBytes(
-        {"   1", "    ", "    ", "    ", "    ", "    "},
-        {{"   Who?", twenty + std::string(40, ' '), std::string(40, ' ') + twenty, std::string(60, ' '), '2'}}));
+    auto file = open(test::questionSetBytes({"   1", "    ", "    ", "    ", "    ", "    "},
+                                            {{"   Who?", twenty + std::string(40, ' '),
+                                              std::string(40, ' ') + twenty, std::string(60, ' '), '2'}}));
     const QuestionRecord record = readRecord(*file, 25);
     EXPECT_EQ(record.question, "Who?" + std::string(93, ' '));
     EXPECT_EQ(record.answers[0], twenty + std::string(40, ' '));

@@ -59,13 +59,15 @@ TEST_F(RoundFixture, RoundStartShowsThePlayScreen) {
     EXPECT_EQ(s.correctslot, 3);
     EXPECT_FALSE(w.Timer1.enabled);
 
-    for (Control* hidden : {&w.Text1, &w.Picture1, &w.Text7, &w.Text8, &w.Text9, &w.Text11, &w.Picture2, &w.Picture6,
-                            &w.Text20, &w.Text21, &w.Text22, &w.Command4, &w.Command5})
+    for (Control* hidden : {&w.Text1, &w.Picture1, &w.Text7, &w.Text8, &w.Text9, &w.Text11, &w.Picture2,
+                            &w.Picture6, &w.Text20, &w.Text21, &w.Text22, &w.Command4, &w.Command5})
         EXPECT_FALSE(hidden->visible) << w.nameOf(*hidden);
-    for (Control* shown : std::initializer_list<Control*>{&w.Text6, &w.Text3, &w.Text10, &w.Command3D1, &w.Command3D2, &w.Command3D6, &w.Panel3D3,
-                           &w.Panel3D4, &w.Gauge1, &w.mhgauge1, &w.Command3D3, &w.boxes[20]})
+    for (Control* shown : std::initializer_list<Control*>{
+             &w.Text6, &w.Text3, &w.Text10, &w.Command3D1, &w.Command3D2, &w.Command3D6, &w.Panel3D3,
+             &w.Panel3D4, &w.Gauge1, &w.mhgauge1, &w.Command3D3, &w.boxes[20]})
         EXPECT_TRUE(shown->visible) << w.nameOf(*shown);
-    for (Control* disabled : {&w.Command1, &w.Command2, &w.Command3, &w.Command3D1, &w.Command3D2, &w.Command3D6})
+    for (Control* disabled :
+         {&w.Command1, &w.Command2, &w.Command3, &w.Command3D1, &w.Command3D2, &w.Command3D6})
         EXPECT_FALSE(disabled->enabled) << w.nameOf(*disabled);
     EXPECT_FALSE(m.newgame.enabled);
     EXPECT_TRUE(m.abortgame.enabled);
@@ -153,7 +155,8 @@ TEST_F(RoundFixture, SessionCountersSurviveLeavingAGame) {
 TEST_F(RoundFixture, OnlyWhatLiesInFrontCanBePressed) {
     const auto reachableNow = [this] {
         std::vector<std::string> names;
-        for (const char* name : {"Command1", "Command3D1", "Command3D3", "Command3D6", "Command4", "Command5"})
+        for (const char* name :
+             {"Command1", "Command3D1", "Command3D3", "Command3D6", "Command4", "Command5"})
             if (reachable(w, name))
                 names.push_back(name);
         return names;
@@ -187,12 +190,14 @@ TEST(Report, LabelsAndValuesStandLineForLine) {
     s.sessionwrong = 4;
     s.sessionpasses = 3;
     s.sessionbonuses = 6;
-    EXPECT_EQ(reportLabels(), "\r\nThis Round:\r\n\r\nQuestions Asked:\r\nCorrect Answers:\r\nIncorrect Answers:\r\n"
-                              "Passes Used:\r\nBonuses Used:\r\n\r\nThis Session:\r\n\r\nQuestions Asked:\r\n"
-                              "Correct Answers:\r\nIncorrect Answers:\r\nPasses Used:\r\nBonuses Used:\r\n\r\n"
-                              "Current Rating:");
-    EXPECT_EQ(reportValues(s), "\r\n\r\n\r\n 7\r\n 5\r\n 1\r\n 1\r\n 2\r\n\r\n\r\n\r\n 30\r\n 21\r\n 4\r\n 3\r\n 6\r\n"
-                               "\r\n");
+    EXPECT_EQ(reportLabels(),
+              "\r\nThis Round:\r\n\r\nQuestions Asked:\r\nCorrect Answers:\r\nIncorrect Answers:\r\n"
+              "Passes Used:\r\nBonuses Used:\r\n\r\nThis Session:\r\n\r\nQuestions Asked:\r\n"
+              "Correct Answers:\r\nIncorrect Answers:\r\nPasses Used:\r\nBonuses Used:\r\n\r\n"
+              "Current Rating:");
+    EXPECT_EQ(reportValues(s),
+              "\r\n\r\n\r\n 7\r\n 5\r\n 1\r\n 1\r\n 2\r\n\r\n\r\n\r\n 30\r\n 21\r\n 4\r\n 3\r\n 6\r\n"
+              "\r\n");
 }
 
 TEST_F(RoundFixture, GameOverHidesTheBoardAndShowsTheReport) {
@@ -203,8 +208,8 @@ TEST_F(RoundFixture, GameOverHidesTheBoardAndShowsTheReport) {
     s.sessionasked = 11;
     s.sessionright = 11;
     gameover(f.form);
-    for (Control* hidden : {&w.Command3D3, &w.Command3D4, &w.Command3D5, &w.Panel3D4, &w.boxes[0], &w.boxes[20],
-                            &w.Picture6})
+    for (Control* hidden :
+         {&w.Command3D3, &w.Command3D4, &w.Command3D5, &w.Panel3D4, &w.boxes[0], &w.boxes[20], &w.Picture6})
         EXPECT_FALSE(hidden->visible) << w.nameOf(*hidden);
     EXPECT_TRUE(w.Picture2.visible); // the right-answer marker stays
     EXPECT_TRUE(w.Command3D6.visible);

@@ -26,8 +26,10 @@ private:
 // Dialog answers chosen at random too: Yes or No, a set or cancel, a colour or cancel.
 class RandomDialogs : public Dialogs {
 public:
-    RandomDialogs(std::mt19937_64& choices, std::string setPath) : choices_(choices), setPath_(std::move(setPath)) {}
-    MessageAnswer messageBox(const std::string&, const std::string&, MessageButtons buttons, MessageIcon) override {
+    RandomDialogs(std::mt19937_64& choices, std::string setPath)
+        : choices_(choices), setPath_(std::move(setPath)) {}
+    MessageAnswer messageBox(const std::string&, const std::string&, MessageButtons buttons,
+                             MessageIcon) override {
         if (buttons == MessageButtons::Ok)
             return MessageAnswer::Ok;
         return choices_() % 2 ? MessageAnswer::Yes : MessageAnswer::No;
@@ -72,7 +74,7 @@ struct Counters {
     float sessionright, sessionpasses;
     int sessionwrong, sessionasked, sessionbonuses;
     static Counters of(const GameState& s) {
-        return {s.roundasked,   s.roundright,    s.roundwrong,   s.roundpasses,   s.roundbonuses,
+        return {s.roundasked,   s.roundright,    s.roundwrong,   s.roundpasses,  s.roundbonuses,
                 s.sessionright, s.sessionpasses, s.sessionwrong, s.sessionasked, s.sessionbonuses};
     }
     bool roundFell(const Counters& o) const {
@@ -80,8 +82,9 @@ struct Counters {
                o.roundpasses < roundpasses || o.roundbonuses < roundbonuses;
     }
     bool sessionFell(const Counters& o) const {
-        return o.sessionright < sessionright || o.sessionpasses < sessionpasses || o.sessionwrong < sessionwrong ||
-               o.sessionasked < sessionasked || o.sessionbonuses < sessionbonuses;
+        return o.sessionright < sessionright || o.sessionpasses < sessionpasses ||
+               o.sessionwrong < sessionwrong || o.sessionasked < sessionasked ||
+               o.sessionbonuses < sessionbonuses;
     }
 };
 
@@ -134,7 +137,8 @@ TEST(Soak, RandomPlayKeepsTheGameConsistent) {
                     form.Timer1_Timer();
             });
         if (w.Command3D3.visible)
-            others.push_back([&form, &choices] { form.mouseMove("boxes(" + std::to_string(choices() % 21) + ")"); });
+            others.push_back(
+                [&form, &choices] { form.mouseMove("boxes(" + std::to_string(choices() % 21) + ")"); });
         // mostly buttons, as a player would; menus and the clock now and then
         const unsigned kind = choices() % 10;
         auto& pool = (kind < 7 && !presses.empty()) ? presses : (kind < 9 || others.empty()) ? menus : others;
@@ -167,8 +171,9 @@ TEST(Soak, RandomPlayKeepsTheGameConsistent) {
             ASSERT_EQ(s.position, 0);
         const bool roundReset = after.roundasked == 0 && after.roundright == 0 && after.roundwrong == 0 &&
                                 after.roundpasses == 0 && after.roundbonuses == 0;
-        const bool sessionReset = after.sessionasked == 0 && after.sessionright == 0 && after.sessionwrong == 0 &&
-                                  after.sessionpasses == 0 && after.sessionbonuses == 0;
+        const bool sessionReset = after.sessionasked == 0 && after.sessionright == 0 &&
+                                  after.sessionwrong == 0 && after.sessionpasses == 0 &&
+                                  after.sessionbonuses == 0;
         if (!roundReset) {
             ASSERT_FALSE(before.roundFell(after)) << "a round counter fell after " << events;
         }

@@ -8,16 +8,16 @@ namespace quandrix::test {
 
 double ScriptedRandom::next() {
     if (draws_.empty())
-        throw std::logic_error("the game took more random draws than the test scripted (" + std::to_string(taken) +
-                               " so far)");
+        throw std::logic_error("the game took more random draws than the test scripted (" +
+                               std::to_string(taken) + " so far)");
     double r = draws_.front();
     draws_.pop_front();
     ++taken;
     return r;
 }
 
-MessageAnswer FakeDialogs::messageBox(const std::string& text, const std::string& title, MessageButtons buttons,
-                                      MessageIcon icon) {
+MessageAnswer FakeDialogs::messageBox(const std::string& text, const std::string& title,
+                                      MessageButtons buttons, MessageIcon icon) {
     messages.push_back({text, title, buttons, icon});
     return buttons == MessageButtons::Ok ? MessageAnswer::Ok : answer;
 }
@@ -30,7 +30,8 @@ std::optional<std::string> FakeDialogs::openFile(const std::string& title, const
 
 std::optional<Colour> FakeDialogs::chooseColour() { return colourToChoose; }
 
-std::string questionSetBytes(const std::vector<std::string>& countFields, const std::vector<TestQuestion>& records) {
+std::string questionSetBytes(const std::vector<std::string>& countFields,
+                             const std::vector<TestQuestion>& records) {
     std::string bytes;
     for (const std::string& field : countFields)
         bytes += field;
@@ -66,7 +67,8 @@ TempDir::TempDir() {
 
 TempDir::~TempDir() {
     std::error_code ignored;
-    std::filesystem::permissions(path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                 ignored);
     std::filesystem::remove_all(path, ignored);
 }
 
@@ -82,9 +84,7 @@ void FormFixture::loadSet(const std::string& path, std::vector<double> cursorDra
     form.menuClick(form.menu.changeset);
 }
 
-std::pair<int, int> FormFixture::plainSquare(int column, int lane) {
-    return {(column + lane) % 6 + 1, 1};
-}
+std::pair<int, int> FormFixture::plainSquare(int column, int lane) { return {(column + lane) % 6 + 1, 1}; }
 
 void FormFixture::scriptRound(int passes, int bonuses, SquareFn square, std::vector<int> extras) {
     std::vector<double> draws;

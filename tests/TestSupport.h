@@ -62,7 +62,8 @@ struct TestQuestion {
 };
 
 // Bytes of a question set: the header fields as given, then the records in order.
-std::string questionSetBytes(const std::vector<std::string>& countFields, const std::vector<TestQuestion>& records);
+std::string questionSetBytes(const std::vector<std::string>& countFields,
+                             const std::vector<TestQuestion>& records);
 // A header with right-justified counts and generated records "<Group> question n".
 std::string questionSetWithCounts(const std::vector<int>& counts);
 

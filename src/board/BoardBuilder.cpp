@@ -9,11 +9,13 @@ namespace quandrix {
 namespace {
 // The code of a single-category layout, or 0 for the two random layouts.
 int singleCategoryOf(const MenuModel& menu) {
-    const std::pair<const MenuItem*, int> layouts[] = {
-        {&menu.hisboard, category::history},    {&menu.geoboard, category::geography},
-        {&menu.artboard, category::artLiterature}, {&menu.sportboard, category::sport},
-        {&menu.entboard, category::entertainment}, {&menu.sciboard, category::science},
-        {&menu.genknowboard, category::generalKnowledge}};
+    const std::pair<const MenuItem*, int> layouts[] = {{&menu.hisboard, category::history},
+                                                       {&menu.geoboard, category::geography},
+                                                       {&menu.artboard, category::artLiterature},
+                                                       {&menu.sportboard, category::sport},
+                                                       {&menu.entboard, category::entertainment},
+                                                       {&menu.sciboard, category::science},
+                                                       {&menu.genknowboard, category::generalKnowledge}};
     for (auto [item, code] : layouts)
         if (item->checked)
             return code;

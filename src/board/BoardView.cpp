@@ -65,8 +65,8 @@ void squareinfo(Form1& form, int column, int lane, std::string_view prefix) {
         form.window.Panel3D4.text = "Extra Bonus/Pass";
         return;
     }
-    form.window.Panel3D4.text =
-        std::string(prefix) + std::string(categoryName(code)) + " for " + numtext(form.state.boardval[column][lane]);
+    form.window.Panel3D4.text = std::string(prefix) + std::string(categoryName(code)) + " for " +
+                                numtext(form.state.boardval[column][lane]);
 }
 
 void laneMouseMove(Form1& form, int lane) { squareinfo(form, form.state.position, lane, ""); }

@@ -51,6 +51,8 @@ struct GameState {
 };
 
 // Money arithmetic: carried out in double precision, stored in single.
-inline float addMoney(float amount, double change) { return static_cast<float>(static_cast<double>(amount) + change); }
+inline float addMoney(float amount, double change) {
+    return static_cast<float>(static_cast<double>(amount) + change);
+}
 
 } // namespace quandrix

@@ -69,9 +69,10 @@ void hideReport(Form1& form) {
 void roundStart(Form1& form) {
     GameState& s = form.state;
     if (s.qsetpath.empty()) {
-        form.dialogs.messageBox("No question set is loaded.\r\nChoose Change Question Set on the Game menu to load "
-                                "one, then begin a new game.",
-                                "No Question Set", MessageButtons::Ok, MessageIcon::Stop);
+        form.dialogs.messageBox(
+            "No question set is loaded.\r\nChoose Change Question Set on the Game menu to load "
+            "one, then begin a new game.",
+            "No Question Set", MessageButtons::Ok, MessageIcon::Stop);
         return;
     }
     showPlayScreen(form);

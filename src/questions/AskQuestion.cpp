@@ -27,7 +27,8 @@ GroupRef groupOf(GameState& s, int code) {
     case category::history: return {"History", ent + geo, his, &s.hisnext};
     case category::geography: return {"Geo", ent, geo, &s.geonext};
     case category::artLiterature: return {"Art/Lit", ent + geo + his, art, &s.artnext};
-    case category::sport: return {"Sport", ent + geo + his + art + sci, double(s.sportcount), nullptr, &s.sportnext};
+    case category::sport:
+        return {"Sport", ent + geo + his + art + sci, double(s.sportcount), nullptr, &s.sportnext};
     case category::entertainment: return {"Ent", 0, ent, &s.entnext};
     case category::science: return {"Sci/Nat", ent + geo + his + art, sci, &s.scinext};
     case category::words: return {"Words"};

@@ -15,7 +15,7 @@ std::string describe(const std::string& path, const char* reason) {
 
 // A missing question set is created empty, as the game has always done; nothing else is written.
 bool createIfMissing(const std::string& path, std::string* error) {
-    struct stat info{};
+    struct stat info {};
     if (::stat(path.c_str(), &info) == 0 || errno != ENOENT)
         return true;
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -42,7 +42,7 @@ std::unique_ptr<BinaryFile> BinaryFile::open(const std::string& path, std::strin
         *error = describe(path, std::strerror(errno));
         return nullptr;
     }
-    struct stat info{};
+    struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         *error = describe(path, S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file");
@@ -60,7 +60,8 @@ std::string BinaryFile::read(std::int64_t position, std::size_t width) {
         return field;
     std::size_t done = 0;
     while (done < width) {
-        ssize_t got = ::pread(fd_, field.data() + done, width - done, position - 1 + static_cast<off_t>(done));
+        ssize_t got =
+            ::pread(fd_, field.data() + done, width - done, position - 1 + static_cast<off_t>(done));
         if (got <= 0)
             break; // the end of the file, or an unreadable part: the rest stays spaces
         done += static_cast<std::size_t>(got);

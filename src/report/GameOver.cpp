@@ -56,9 +56,10 @@ std::string rating(int asked, float right) {
 }
 
 std::string reportLabels() {
-    std::string text = joinLines({"", "This Round:", "", "Questions Asked:", "Correct Answers:", "Incorrect Answers:",
-                                  "Passes Used:", "Bonuses Used:", "", "This Session:", "", "Questions Asked:",
-                                  "Correct Answers:", "Incorrect Answers:", "Passes Used:", "Bonuses Used:", ""});
+    std::string text = joinLines(
+        {"", "This Round:", "", "Questions Asked:", "Correct Answers:", "Incorrect Answers:", "Passes Used:",
+         "Bonuses Used:", "", "This Session:", "",
+         "Questions Asked:", "Correct Answers:", "Incorrect Answers:", "Passes Used:", "Bonuses Used:", ""});
     return text + "Current Rating:";
 }
 

@@ -18,8 +18,8 @@ void collect(MenuItem* item, std::vector<MenuItem*>& out) {
 } // namespace
 
 MenuModel::MenuModel()
-    : layouts_{&randsquare, &randcol, &hisboard, &geoboard, &artboard, &sportboard, &entboard, &sciboard,
-               &genknowboard},
+    : layouts_{&randsquare, &randcol,  &hisboard, &geoboard,    &artboard,
+               &sportboard, &entboard, &sciboard, &genknowboard},
       levels_{&moronlevel,     &neolevel,    &sundaylevel, &interlevel, &scholarlevel,
               &challangelevel, &masterlevel, &godlevel,    &lyinglevel} {
     using K = MenuKind;
@@ -69,8 +69,8 @@ MenuModel::MenuModel()
 
     set(sep8, "sep8", "-", K::Separator);
     set(backcolor, "backcolor", "Background Colour", K::Command);
-    configuremenu.children = {&autobonus, &randmode, &snapmode, &cheatmenu, &sep5,
-                              &boardmenu, &levelmenu, &sep8,    &backcolor};
+    configuremenu.children = {&autobonus, &randmode,  &snapmode, &cheatmenu, &sep5,
+                              &boardmenu, &levelmenu, &sep8,     &backcolor};
 }
 
 std::vector<MenuItem*> MenuModel::all() {

@@ -19,8 +19,8 @@ public:
     MenuItem configuremenu, autobonus, randmode, snapmode, cheatmenu, cheatmode, sneakymode, sep5;
     MenuItem boardmenu, randsquare, randcol, hisboard, geoboard, artboard, sportboard, entboard, sciboard,
         genknowboard;
-    MenuItem levelmenu, moronlevel, neolevel, sundaylevel, interlevel, scholarlevel, challangelevel, masterlevel,
-        godlevel, lyinglevel;
+    MenuItem levelmenu, moronlevel, neolevel, sundaylevel, interlevel, scholarlevel, challangelevel,
+        masterlevel, godlevel, lyinglevel;
     MenuItem sep8, backcolor;
 
     // The two menus of the bar, in display order.

@@ -24,9 +24,9 @@ void chooseBackgroundColour(Form1& form) {
     const Colour colour = form.state.dialogColour;
     WindowModel& w = form.window;
     w.backColour = colour;
-    for (Control* target : {&w.Text1, &w.Text20, &w.Text21, &w.Text22, &w.Text8, &w.Text7, &w.Text12, &w.Text13,
-                            &w.Text14, &w.Text15, &w.Text16, &w.Text17, &w.Text18, &w.Text19, &w.Picture1,
-                            &w.Text11, &w.Text9})
+    for (Control* target :
+         {&w.Text1, &w.Text20, &w.Text21, &w.Text22, &w.Text8, &w.Text7, &w.Text12, &w.Text13, &w.Text14,
+          &w.Text15, &w.Text16, &w.Text17, &w.Text18, &w.Text19, &w.Picture1, &w.Text11, &w.Text9})
         target->backColour = colour;
 }
 

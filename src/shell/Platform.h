@@ -27,8 +27,8 @@ enum class MessageAnswer { Ok, Yes, No };
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    virtual MessageAnswer messageBox(const std::string& text, const std::string& title, MessageButtons buttons,
-                                     MessageIcon icon) = 0;
+    virtual MessageAnswer messageBox(const std::string& text, const std::string& title,
+                                     MessageButtons buttons, MessageIcon icon) = 0;
     // The chosen file's full path, or nothing when the user cancelled.
     virtual std::optional<std::string> openFile(const std::string& title, const std::string& filter) = 0;
     // The chosen colour, or nothing when the user cancelled.

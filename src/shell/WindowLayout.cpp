@@ -54,9 +54,7 @@ ControlLayout legendLabel(std::string name, int left, int top, int width, A alig
     return textBox(std::move(name), left, top, width, 375, align, true, false);
 }
 
-std::string indexed(const char* array, int k) {
-    return std::string(array) + "(" + std::to_string(k) + ")";
-}
+std::string indexed(const char* array, int k) { return std::string(array) + "(" + std::to_string(k) + ")"; }
 
 // The board window: box k stands in screen column k / 3 and row k % 3, neighbours
 // overlapping by one pixel with the higher index in front.
@@ -133,9 +131,7 @@ std::vector<ControlLayout> buildLayout() {
 }
 } // namespace
 
-const FontSpec& WindowLayout::windowFont() {
-    return windowFontSpec;
-}
+const FontSpec& WindowLayout::windowFont() { return windowFontSpec; }
 
 const std::vector<ControlLayout>& WindowLayout::controls() {
     static const std::vector<ControlLayout> layout = buildLayout();

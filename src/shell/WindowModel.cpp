@@ -50,22 +50,28 @@ WindowModel::WindowModel() {
 
     for (std::size_t k = 0; k < iconarray.size(); ++k)
         iconarray[k].picture = static_cast<Picture>(static_cast<int>(Picture::IconHistory) + k);
-    const std::pair<Control*, const char*> labels[] = {
-        {&Text13, "Science & Nature"}, {&Text15, "Art & Literature"}, {&Text14, "Geography"},
-        {&Text16, "Entertainment"},    {&Text12, "Sport"},            {&Text17, "History"},
-        {&Text19, "Language"},         {&Text18, "Gen Knowledge"}};
+    const std::pair<Control*, const char*> labels[] = {{&Text13, "Science & Nature"},
+                                                       {&Text15, "Art & Literature"},
+                                                       {&Text14, "Geography"},
+                                                       {&Text16, "Entertainment"},
+                                                       {&Text12, "Sport"},
+                                                       {&Text17, "History"},
+                                                       {&Text19, "Language"},
+                                                       {&Text18, "Gen Knowledge"}};
     for (auto [label, text] : labels) {
         label->text = text;
         label->backColour = red;
     }
 
     // Text boxes are display-only, all but the title screen's Text11.
-    for (Control* box : {&Text1, &Text10, &Text6, &Text3, &Text4, &Text5, &Text7, &Text9, &Text8, &Text20, &Text21,
-                         &Text22, &Text12, &Text13, &Text14, &Text15, &Text16, &Text17, &Text18, &Text19})
+    for (Control* box :
+         {&Text1,  &Text10, &Text6,  &Text3,  &Text4,  &Text5,  &Text7,  &Text9,  &Text8,  &Text20,
+          &Text21, &Text22, &Text12, &Text13, &Text14, &Text15, &Text16, &Text17, &Text18, &Text19})
         box->enabled = false;
 
-    hide({&Command3D1, &Command3D2, &Command3D6, &Panel3D3, &Panel3D4, &Picture5, &Picture2, &Picture3, &Picture4,
-          &Picture6, &Picture7, &Picture8, &Text10, &Text20, &Text21, &Text22, &Command4, &Command5});
+    hide({&Command3D1, &Command3D2, &Command3D6, &Panel3D3, &Panel3D4, &Picture5, &Picture2, &Picture3,
+          &Picture4, &Picture6, &Picture7, &Picture8, &Text10, &Text20, &Text21, &Text22, &Command4,
+          &Command5});
 }
 
 std::vector<std::pair<std::string, Control*>> WindowModel::listControls() {
