@@ -7,7 +7,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <random>
 
 namespace quandrix {
@@ -101,7 +103,8 @@ bool menuReachable(const MenuModel& menu, const MenuItem& item) {
 
 TEST(Soak, RandomPlayKeepsTheGameConsistent) {
     test::TempDir dir;
-    const std::string setPath = dir.write("QSET.001", test::questionSetWithCounts({6, 5, 4, 3, 2, 1}));
+    const std::string setBytes = test::questionSetWithCounts({6, 5, 4, 3, 2, 1});
+    const std::string setPath = dir.write("QSET.001", setBytes);
     std::mt19937_64 choices(20261216);
     SeededRandom gameRandom(7);
     RandomDialogs dialogs(choices, setPath);
@@ -182,6 +185,9 @@ TEST(Soak, RandomPlayKeepsTheGameConsistent) {
         }
     }
     EXPECT_GE(roundStarts, rounds);
+    // the game only ever reads its question set
+    std::ifstream after(setPath, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), setBytes);
     RecordProperty("events", std::to_string(events));
 }
 
