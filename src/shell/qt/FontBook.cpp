@@ -25,12 +25,12 @@ int FontBook::pixelSize(double points) {
     return static_cast<int>(std::lround(points * 96.0 / 72.0));
 }
 
-QFont FontBook::font(const FontSpec& spec) {
+QFont FontBook::font(const FontSpec& face) {
     registerSubstitutes();
-    QFont font(QString::fromStdString(spec.family));
-    font.setPixelSize(pixelSize(spec.points));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    QFont font(QString::fromStdString(face.family));
+    font.setPixelSize(pixelSize(face.points));
+    font.setBold(face.bold);
+    font.setItalic(face.italic);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }

@@ -12,7 +12,7 @@ namespace quandrix {
 class FontBook {
 public:
     static void registerSubstitutes();
-    static QFont font(const FontSpec& spec);
+    static QFont font(const FontSpec& face);
     static int pixelSize(double points);
 };
 
