@@ -55,19 +55,16 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildControls() {
     const auto& layouts = WindowLayout::controls();
-    std::map<std::string, Control*, std::less<>> model;
-    for (auto& [name, control] : form_.window.all())
-        model[name] = control;
     std::vector<QWidget*> made;
     // Made from the back forwards, so that each new widget lies in front of the ones before.
     for (auto it = layouts.rbegin(); it != layouts.rend(); ++it) {
-        auto found = model.find(it->name);
-        if (found == model.end())
+        Control* control = form_.window.find(it->name);
+        if (!control)
             continue;
         ControlWidget* view = ControlFactory::create(*it, client_);
         QWidget* widget = view->widget();
         widget->raise();
-        bindings_.push_back({found->second, view});
+        bindings_.push_back({control, view});
         widgets_[it->name] = widget;
         made.push_back(widget);
         connectEvents(widget, it->name);
