@@ -98,21 +98,10 @@ TEST_F(BoardFixture, SingleCategoryLayoutsDrawOnlyValues) {
     }
 }
 
-// A real generator standing in for the clock-seeded one, seeded for repeatability.
-class SeededRandom : public RandomSource {
-public:
-    explicit SeededRandom(unsigned seed) : engine_(seed) {}
-    void seedFromClock() override {}
-    double next() override { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
-
-private:
-    std::mt19937_64 engine_;
-};
-
 TEST_F(BoardFixture, EverySeededBoardKeepsItsInvariants) {
     for (unsigned seed = 0; seed < 300; ++seed) {
         choose(*menu.layoutGroup()[seed % 9]);
-        SeededRandom seeded(seed);
+        test::SeededRandom seeded(seed);
         buildboard(state, menu, seeded);
         int extras = 0;
         for (int c = 1; c <= boardColumns; ++c) {

@@ -15,16 +15,6 @@
 namespace quandrix {
 namespace {
 
-class SeededRandom : public RandomSource {
-public:
-    explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
-    void seedFromClock() override {}
-    double next() override { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
-
-private:
-    std::mt19937_64 engine_;
-};
-
 // Dialog answers chosen at random too: Yes or No, a set or cancel, a colour or cancel.
 class RandomDialogs : public Dialogs {
 public:
@@ -106,7 +96,7 @@ TEST(Soak, RandomPlayKeepsTheGameConsistent) {
     const std::string setBytes = test::questionSetWithCounts({6, 5, 4, 3, 2, 1});
     const std::string setPath = dir.write("QSET.001", setBytes);
     std::mt19937_64 choices(20261216);
-    SeededRandom gameRandom(7);
+    test::SeededRandom gameRandom(7);
     RandomDialogs dialogs(choices, setPath);
     test::FakeDisplay display;
     Form1 form(gameRandom, dialogs, display);

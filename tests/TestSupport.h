@@ -5,6 +5,7 @@
 #include <deque>
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,17 @@ public:
 
 private:
     std::deque<double> draws_;
+};
+
+// A real generator standing in for the clock-seeded one, seeded for repeatable runs.
+class SeededRandom : public RandomSource {
+public:
+    explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
+    void seedFromClock() override {}
+    double next() override { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
+
+private:
+    std::mt19937_64 engine_;
 };
 
 struct Message {
