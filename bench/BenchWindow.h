@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shell/ClockSeededRandom.h"
-#include "shell/Form1.h"
-#include "shell/qt/MainWindow.h"
-#include "shell/qt/QtDisplay.h"
+#include "platform/ClockSeededRandom.h"
+#include "controller/Form1.h"
+#include "qt/MainWindow.h"
+#include "qt/QtDisplay.h"
 
 #include <QTemporaryDir>
 

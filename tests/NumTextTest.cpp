@@ -1,4 +1,4 @@
-#include "shell/NumText.h"
+#include "state/NumText.h"
 #include "game/Captions.h"
 
 #include <gtest/gtest.h>

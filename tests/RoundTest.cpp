@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 #include "report/GameOver.h"
-#include "shell/WindowHitTest.h"
+#include "window/WindowHitTest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Plays many random rounds through the core with seeded random choices among what a person can
 // reach, checking after every event what must always hold.
 #include "TestSupport.h"
-#include "shell/WindowHitTest.h"
+#include "window/WindowHitTest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Form1.h"
+#include "controller/Form1.h"
 
 #include <deque>
 #include <filesystem>

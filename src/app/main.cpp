@@ -1,9 +1,9 @@
-#include "shell/ClockSeededRandom.h"
-#include "shell/Form1.h"
-#include "shell/qt/ClassicLook.h"
-#include "shell/qt/MainWindow.h"
-#include "shell/qt/QtDialogs.h"
-#include "shell/qt/QtDisplay.h"
+#include "platform/ClockSeededRandom.h"
+#include "controller/Form1.h"
+#include "qt/ClassicLook.h"
+#include "qt/MainWindow.h"
+#include "qt/QtDialogs.h"
+#include "qt/QtDisplay.h"
 
 #include <QApplication>
 

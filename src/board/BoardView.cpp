@@ -1,7 +1,7 @@
 #include "BoardView.h"
 
-#include "shell/Form1.h"
-#include "shell/NumText.h"
+#include "controller/Form1.h"
+#include "state/NumText.h"
 
 #include <string>
 

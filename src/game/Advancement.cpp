@@ -3,7 +3,7 @@
 #include "Captions.h"
 #include "board/BoardView.h"
 #include "report/GameOver.h"
-#include "shell/Form1.h"
+#include "controller/Form1.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "Advancement.h"
 #include "Captions.h"
 #include "report/GameOver.h"
-#include "shell/Form1.h"
+#include "controller/Form1.h"
 
 namespace quandrix {
 

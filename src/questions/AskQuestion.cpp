@@ -2,8 +2,8 @@
 
 #include "Countdown.h"
 #include "QuestionSetFormat.h"
-#include "shell/Form1.h"
-#include "shell/NumText.h"
+#include "controller/Form1.h"
+#include "state/NumText.h"
 
 #include <cmath>
 

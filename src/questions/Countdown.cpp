@@ -1,7 +1,7 @@
 #include "Countdown.h"
 
 #include "report/GameOver.h"
-#include "shell/Form1.h"
+#include "controller/Form1.h"
 
 namespace quandrix {
 

@@ -1,8 +1,8 @@
 #include "StartUp.h"
 
 #include "QuestionSetFormat.h"
-#include "shell/Form1.h"
-#include "shell/NumText.h"
+#include "controller/Form1.h"
+#include "state/NumText.h"
 
 #include <cmath>
 

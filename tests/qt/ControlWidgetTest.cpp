@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
-#include "shell/qt/FontBook.h"
-#include "shell/qt/NeedleGauge.h"
-#include "shell/qt/PictureBook.h"
+#include "qt/FontBook.h"
+#include "qt/NeedleGauge.h"
+#include "qt/PictureBook.h"
 
 #include <QAccessible>
 #include <QFontInfo>

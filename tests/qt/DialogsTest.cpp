@@ -1,6 +1,6 @@
 #include "../TestSupport.h"
-#include "shell/qt/ColourConversion.h"
-#include "shell/qt/QtDialogs.h"
+#include "qt/ColourConversion.h"
+#include "qt/QtDialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

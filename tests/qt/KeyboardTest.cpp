@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
-#include "shell/WindowLayout.h"
-#include "shell/qt/KeyboardReach.h"
+#include "window/WindowLayout.h"
+#include "qt/KeyboardReach.h"
 
 #include <QApplication>
 #include <QLineEdit>

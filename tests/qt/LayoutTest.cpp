@@ -1,5 +1,5 @@
 #include "WindowFixture.h"
-#include "shell/WindowLayout.h"
+#include "window/WindowLayout.h"
 
 #include <QWidget>
 

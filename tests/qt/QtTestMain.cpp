@@ -1,4 +1,4 @@
-#include "shell/qt/ClassicLook.h"
+#include "qt/ClassicLook.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 
-#include "shell/WindowLayout.h"
+#include "window/WindowLayout.h"
 
 #include <QAction>
 #include <QTest>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "../TestSupport.h"
-#include "shell/qt/MainWindow.h"
+#include "qt/MainWindow.h"
 
 #include <random>
 #include <string>

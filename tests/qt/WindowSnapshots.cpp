@@ -1,5 +1,5 @@
 #include "WindowFixture.h"
-#include "shell/qt/ClassicLook.h"
+#include "qt/ClassicLook.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/TimerModel.h"
+#include "window/TimerModel.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #include "Menus.h"
 
-#include "Form1.h"
+#include "controller/Form1.h"
 
 namespace quandrix {
 

@@ -2,7 +2,7 @@
 
 #include "Bevel.h"
 #include "ColourConversion.h"
-#include "shell/Gauge.h"
+#include "window/Gauge.h"
 
 #include <QPainter>
 

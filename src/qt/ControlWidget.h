@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Control.h"
+#include "window/Control.h"
 
 #include <QPalette>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ControlWidget.h"
-#include "shell/WindowLayout.h"
+#include "window/WindowLayout.h"
 
 #include <QAbstractButton>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Colour.h"
+#include "window/Colour.h"
 
 #include <QColor>
 

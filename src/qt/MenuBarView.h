@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/MenuModel.h"
+#include "window/MenuModel.h"
 
 #include <QObject>
 

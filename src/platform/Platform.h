@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Colour.h"
-#include "Control.h"
+#include "window/Colour.h"
+#include "window/Control.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ControlWidget.h"
-#include "shell/Form1.h"
+#include "controller/Form1.h"
 
 #include <QMainWindow>
 

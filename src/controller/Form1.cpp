@@ -1,6 +1,6 @@
 #include "Form1.h"
 
-#include "Menus.h"
+#include "game/Menus.h"
 #include "board/BoardView.h"
 #include "game/Advancement.h"
 #include "game/Answering.h"

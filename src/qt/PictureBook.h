@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Picture.h"
+#include "window/Picture.h"
 
 #include <QIcon>
 #include <QPixmap>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/WindowLayout.h"
+#include "window/WindowLayout.h"
 
 #include <QFont>
 

@@ -2,7 +2,7 @@
 
 #include "ColourConversion.h"
 #include "PictureBook.h"
-#include "shell/Gauge.h"
+#include "window/Gauge.h"
 
 #include <QPainter>
 #include <QPainterPath>

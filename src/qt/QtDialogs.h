@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Platform.h"
+#include "platform/Platform.h"
 
 #include <QPointer>
 #include <QString>

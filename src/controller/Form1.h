@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/GameState.h"
-#include "shell/MenuModel.h"
-#include "shell/Platform.h"
-#include "shell/WindowModel.h"
+#include "state/GameState.h"
+#include "window/MenuModel.h"
+#include "platform/Platform.h"
+#include "window/WindowModel.h"
 
 #include <string_view>
 
