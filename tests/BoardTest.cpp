@@ -145,7 +145,7 @@ struct ViewFixture : testing::Test {
 
 TEST_F(ViewFixture, BoxesShowTheSevenColumnsAhead) {
     s.position = 5;
-    drawboard(f.form);
+    drawboard(f.form.context);
     for (int k = 0; k < 21; ++k) {
         if (k == 19)
             continue; // checked below
@@ -164,7 +164,7 @@ TEST_F(ViewFixture, PlacesPastTheBoardShowNothingOnNearBlack) {
     const std::pair<int, int> cases[] = {{94, 18}, {100, 0}, {93, 21}};
     for (auto [position, firstEmpty] : cases) {
         s.position = position;
-        drawboard(f.form);
+        drawboard(f.form.context);
         for (int k = 0; k < 21; ++k) {
             const bool beyond = k >= firstEmpty;
             EXPECT_EQ(w.boxes[k].picture == Picture::None, beyond) << position << " box " << k;
@@ -175,7 +175,7 @@ TEST_F(ViewFixture, PlacesPastTheBoardShowNothingOnNearBlack) {
     }
     s.boardcat[100][2] = category::extraBonusPass;
     s.position = 100;
-    drawboard(f.form);
+    drawboard(f.form.context);
     EXPECT_EQ(w.Command3D4.picture, Picture::Bolt);
 }
 

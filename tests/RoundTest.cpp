@@ -82,7 +82,7 @@ TEST_F(RoundFixture, ContinueGameIsOfferedWhileTheCreditLasts) {
         {"£ .80", true}, {"£ .60", true}, {"£ .40", true}, {"£ .20", true}, {"£0.00", false}};
     for (auto [panel, offered] : rounds) {
         EXPECT_EQ(w.Panel3D3.text, panel);
-        gameover(f.form);
+        gameover(f.form.context);
         EXPECT_EQ(w.Command4.visible, offered) << panel;
         EXPECT_TRUE(w.Command5.visible);
         if (offered) {
@@ -108,7 +108,7 @@ TEST_F(RoundFixture, LeavingAGameSetsTheCreditBack) {
     EXPECT_TRUE(m.boardmenu.enabled);
 
     f.beginRound();
-    gameover(f.form);
+    gameover(f.form.context);
     s.credit = 0.2f;
     f.dialogs.answer = MessageAnswer::Yes;
     f.form.Command5_Click();
@@ -125,7 +125,7 @@ TEST_F(RoundFixture, LeavingAGameSetsTheCreditBack) {
 TEST_F(RoundFixture, AbortFromTheReportAndAnsweringNoToEndRound) {
     f.beginRound();
     s.credit = 0.4f;
-    gameover(f.form);
+    gameover(f.form.context);
     const auto before = visibleNames();
     f.dialogs.answer = MessageAnswer::No;
     f.form.Command5_Click();
@@ -147,7 +147,7 @@ TEST_F(RoundFixture, SessionCountersSurviveLeavingAGame) {
     f.form.menuClick(m.abortgame);
     f.beginRound();
     s.roundasked = 2;
-    gameover(f.form);
+    gameover(f.form.context);
     const std::string values = w.Text22.text;
     EXPECT_NE(values.find("\r\n 14\r\n 9\r\n"), std::string::npos) << values;
 }
@@ -173,7 +173,7 @@ TEST_F(RoundFixture, OnlyWhatLiesInFrontCanBePressed) {
     w.Picture6.visible = true; // a wrong-answer marker covers its button
     EXPECT_EQ(controlAt(w, 600, 2500), "Picture6");
 
-    gameover(f.form);
+    gameover(f.form.context);
     EXPECT_EQ(reachableNow(), (std::vector<std::string>{"Command4", "Command5"}));
     EXPECT_EQ(controlAt(w, 6800, 5800), "mhgauge1"); // the countdown stays in front of the report
 }
@@ -207,7 +207,7 @@ TEST_F(RoundFixture, GameOverHidesTheBoardAndShowsTheReport) {
     w.Command3D6.enabled = true;
     s.sessionasked = 11;
     s.sessionright = 11;
-    gameover(f.form);
+    gameover(f.form.context);
     for (Control* hidden :
          {&w.Command3D3, &w.Command3D4, &w.Command3D5, &w.Panel3D4, &w.boxes[0], &w.boxes[20], &w.Picture6})
         EXPECT_FALSE(hidden->visible) << w.nameOf(*hidden);

@@ -1,8 +1,8 @@
 #include "BoardBuilder.h"
 
+#include "platform/Platform.h"
 #include "state/GameState.h"
 #include "window/MenuModel.h"
-#include "platform/Platform.h"
 
 namespace quandrix {
 

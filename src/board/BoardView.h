@@ -4,18 +4,18 @@
 
 namespace quandrix {
 
-class Form1;
+struct GameContext;
 
 // Draws the lane buttons with the squares of the current column and the 21 boxes of the
 // board window with the seven columns after it.
-void drawboard(Form1& form);
+void drawboard(GameContext& game);
 
 // Describes one square in the information panel.
-void squareinfo(Form1& form, int column, int lane, std::string_view prefix);
+void squareinfo(GameContext& game, int column, int lane, std::string_view prefix);
 
 // The pointer over a lane button (lane 1 to 3) or a box of the board window (0 to 20).
-void laneMouseMove(Form1& form, int lane);
-void boxesMouseMove(Form1& form, int box);
+void laneMouseMove(GameContext& game, int lane);
+void boxesMouseMove(GameContext& game, int box);
 
 // The display name of a category code, as the information panel writes it.
 std::string_view categoryName(int code);

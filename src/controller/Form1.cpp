@@ -1,9 +1,9 @@
 #include "Form1.h"
 
-#include "game/Menus.h"
 #include "board/BoardView.h"
 #include "game/Advancement.h"
 #include "game/Answering.h"
+#include "game/Menus.h"
 #include "game/RoundLifecycle.h"
 #include "questions/AskQuestion.h"
 #include "questions/Countdown.h"
@@ -16,26 +16,26 @@ namespace quandrix {
 
 Form1::Form1(RandomSource& random, Dialogs& dialogs, Display& display)
     : random(random), dialogs(dialogs), display(display) {
-    window.mhgauge1.onChange = [this] { countdownChanged(*this); };
+    window.mhgauge1.onChange = [this] { countdownChanged(context); };
 }
 
-void Form1::load() { startUp(*this); }
+void Form1::load() { startUp(context); }
 
 void Form1::menuClick(MenuItem& item) {
     if (&item == &menu.newgame)
-        roundStart(*this);
+        roundStart(context);
     else if (&item == &menu.abortgame)
-        abortGame(*this);
+        abortGame(context);
     else if (&item == &menu.changeset)
-        changeQuestionSet(*this);
+        changeQuestionSet(context);
     else if (&item == &menu.rules)
-        showRules(*this);
+        showRules(context);
     else if (&item == &menu.backcolor)
-        chooseBackgroundColour(*this);
+        chooseBackgroundColour(context);
     else if (item.kind == MenuKind::Option)
         toggleOption(item);
     else if (item.kind == MenuKind::Radio)
-        chooseRadio(*this, item);
+        chooseRadio(context, item);
 }
 
 bool Form1::click(std::string_view controlName) {
@@ -61,27 +61,27 @@ void Form1::mouseMove(std::string_view controlName) {
     const std::string_view lanes[] = {"Command3D3", "Command3D4", "Command3D5"};
     for (int lane = 1; lane <= 3; ++lane)
         if (controlName == lanes[lane - 1])
-            laneMouseMove(*this, lane);
+            laneMouseMove(context, lane);
     constexpr std::string_view boxPrefix = "boxes(";
     if (controlName.starts_with(boxPrefix)) {
         const std::string_view digits = controlName.substr(boxPrefix.size());
         int box = -1;
         std::from_chars(digits.data(), digits.data() + digits.size(), box);
         if (box >= 0 && box < 21)
-            boxesMouseMove(*this, box);
+            boxesMouseMove(context, box);
     }
 }
 
-void Form1::Timer1_Timer() { countdownTick(*this); }
+void Form1::Timer1_Timer() { countdownTick(context); }
 
-void Form1::Command1_Click() { answerClick(*this, 1); }
-void Form1::Command2_Click() { answerClick(*this, 2); }
-void Form1::Command3_Click() { answerClick(*this, 3); }
-void Form1::Command3D1_Click() { passClick(*this); }
-void Form1::Command3D2_Click() { bonusClick(*this); }
-void Form1::Command3D6_Click() { collect(*this); }
-void Form1::Command4_Click() { continueGame(*this); }
-void Form1::Command5_Click() { endCurrentRound(*this); }
-void Form1::picksquare(int lane) { quandrix::picksquare(*this, lane); }
+void Form1::Command1_Click() { answerClick(context, 1); }
+void Form1::Command2_Click() { answerClick(context, 2); }
+void Form1::Command3_Click() { answerClick(context, 3); }
+void Form1::Command3D1_Click() { passClick(context); }
+void Form1::Command3D2_Click() { bonusClick(context); }
+void Form1::Command3D6_Click() { collect(context); }
+void Form1::Command4_Click() { continueGame(context); }
+void Form1::Command5_Click() { endCurrentRound(context); }
+void Form1::picksquare(int lane) { quandrix::picksquare(context, lane); }
 
 } // namespace quandrix

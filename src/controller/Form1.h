@@ -1,9 +1,6 @@
 #pragma once
 
-#include "state/GameState.h"
-#include "window/MenuModel.h"
-#include "platform/Platform.h"
-#include "window/WindowModel.h"
+#include "state/GameContext.h"
 
 #include <string_view>
 
@@ -24,6 +21,8 @@ public:
     RandomSource& random;
     Dialogs& dialogs;
     Display& display;
+    // The part of the controller that the rule procedures see.
+    GameContext context{state, window, menu, random, dialogs, display};
 
     // The Load event: the start-up procedure, run when the window is created.
     void load();

@@ -3,7 +3,7 @@
 #include "Captions.h"
 #include "board/BoardView.h"
 #include "report/GameOver.h"
-#include "controller/Form1.h"
+#include "state/GameContext.h"
 
 #include <algorithm>
 
@@ -19,17 +19,17 @@ struct Award {
 constexpr Award awards[] = {{10, 0.2}, {20, 0.2}, {30, 0.4}, {40, 0.4}, {50, 0.6},
                             {60, 0.6}, {70, 0.8}, {80, 0.8}, {100, 1.0}};
 
-void grantExtraBonusPass(Form1& form) {
-    GameState& s = form.state;
+void grantExtraBonusPass(GameContext& game) {
+    GameState& s = game.state;
     s.squarevalue = 1;
-    s.bonuses += randomInt(form.random, 3);
-    s.passes += randomInt(form.random, 3);
+    s.bonuses += randomInt(game.random, 3);
+    s.passes += randomInt(game.random, 3);
     s.passes = std::min(s.passes, 9);
     s.bonuses = std::min(s.bonuses, 9);
-    showPasses(form);
-    showBonuses(form);
-    form.window.Command3D1.enabled = true;
-    form.window.Command3D2.enabled = true;
+    showPasses(game);
+    showBonuses(game);
+    game.window.Command3D1.enabled = true;
+    game.window.Command3D2.enabled = true;
 }
 } // namespace
 
@@ -41,32 +41,32 @@ double awardBetween(int from, int to) {
     return total;
 }
 
-void rightanswer(Form1& form) {
-    GameState& s = form.state;
+void rightanswer(GameContext& game) {
+    GameState& s = game.state;
     s.roundright += 1;
     s.sessionright += 1;
     if (s.squarevalue == 0)
-        grantExtraBonusPass(form);
+        grantExtraBonusPass(game);
     const int old = s.position;
     s.position += s.squarevalue;
     // a step is at most 3 columns, so one answer wins at most one award
     s.pot = addMoney(s.pot, awardBetween(old, s.position));
-    showPot(form);
+    showPot(game);
     if (s.pot > 0)
-        form.window.Command3D6.enabled = true;
+        game.window.Command3D6.enabled = true;
     if (s.position > boardColumns) {
-        collect(form);
+        collect(game);
         return;
     }
-    form.window.Gauge1.setValue(static_cast<std::int16_t>(s.position));
-    drawboard(form);
+    game.window.Gauge1.setValue(static_cast<std::int16_t>(s.position));
+    drawboard(game);
 }
 
-void collect(Form1& form) {
-    form.window.Timer1.enabled = false;
-    form.state.credit = addMoney(form.state.credit, form.state.pot);
-    showCredit(form);
-    gameover(form);
+void collect(GameContext& game) {
+    game.window.Timer1.enabled = false;
+    game.state.credit = addMoney(game.state.credit, game.state.pot);
+    showCredit(game);
+    gameover(game);
 }
 
 } // namespace quandrix

@@ -3,72 +3,72 @@
 #include "Advancement.h"
 #include "Captions.h"
 #include "report/GameOver.h"
-#include "controller/Form1.h"
+#include "state/GameContext.h"
 
 namespace quandrix {
 
 namespace {
-void disablePassAndBonus(Form1& form) {
-    form.window.Command3D2.enabled = false;
-    form.window.Command3D1.enabled = false;
+void disablePassAndBonus(GameContext& game) {
+    game.window.Command3D2.enabled = false;
+    game.window.Command3D1.enabled = false;
 }
 
-void disableAnswerButtons(Form1& form) {
-    for (Control* button : {&form.window.Command1, &form.window.Command2, &form.window.Command3})
+void disableAnswerButtons(GameContext& game) {
+    for (Control* button : {&game.window.Command1, &game.window.Command2, &game.window.Command3})
         button->enabled = false;
-    form.window.Command3D1.enabled = false;
-    form.window.Command3D2.enabled = false;
+    game.window.Command3D1.enabled = false;
+    game.window.Command3D2.enabled = false;
 }
 } // namespace
 
-void answerClick(Form1& form, int slot) {
-    WindowModel& w = form.window;
+void answerClick(GameContext& game, int slot) {
+    WindowModel& w = game.window;
     Control* rightMarkers[] = {&w.Picture2, &w.Picture3, &w.Picture4};
     Control* wrongMarkers[] = {&w.Picture6, &w.Picture7, &w.Picture8};
     w.Timer1.enabled = false;
-    disableAnswerButtons(form);
-    if (form.state.correctslot == slot) {
+    disableAnswerButtons(game);
+    if (game.state.correctslot == slot) {
         rightMarkers[slot - 1]->visible = true;
-        rightanswer(form);
+        rightanswer(game);
     } else {
         wrongMarkers[slot - 1]->visible = true;
-        wronganswer(form);
+        wronganswer(game);
     }
 }
 
-void wronganswer(Form1& form) {
-    GameState& s = form.state;
+void wronganswer(GameContext& game) {
+    GameState& s = game.state;
     s.roundwrong += 1;
     s.sessionwrong += 1;
-    if (s.bonuses > 0 && form.menu.autobonus.checked) {
+    if (s.bonuses > 0 && game.menu.autobonus.checked) {
         // one bonus whatever the square is worth; not counted as a bonus used
         s.bonuses -= 1;
-        showBonuses(form);
-        disablePassAndBonus(form);
+        showBonuses(game);
+        disablePassAndBonus(game);
         return;
     }
-    gameover(form);
+    gameover(game);
 }
 
-void passClick(Form1& form) {
-    GameState& s = form.state;
+void passClick(GameContext& game) {
+    GameState& s = game.state;
     s.roundpasses += 1;
     s.sessionpasses += 1;
-    form.window.Timer1.enabled = false;
+    game.window.Timer1.enabled = false;
     s.passes -= 1;
-    disableAnswerButtons(form);
-    showPasses(form);
+    disableAnswerButtons(game);
+    showPasses(game);
 }
 
-void bonusClick(Form1& form) {
-    GameState& s = form.state;
+void bonusClick(GameContext& game) {
+    GameState& s = game.state;
     s.roundbonuses += 1;
     s.sessionbonuses += 1;
     s.bonuses -= s.squarevalue;
-    showBonuses(form);
-    disablePassAndBonus(form);
+    showBonuses(game);
+    disablePassAndBonus(game);
     if (s.correctslot >= 1 && s.correctslot <= 3)
-        answerClick(form, s.correctslot);
+        answerClick(game, s.correctslot);
 }
 
 } // namespace quandrix

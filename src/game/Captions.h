@@ -4,13 +4,13 @@
 
 namespace quandrix {
 
-class Form1;
+struct GameContext;
 
 // The captions that show the round's holdings; rebuilt from the state at every change.
-void showPasses(Form1& form);
-void showBonuses(Form1& form);
-void showPot(Form1& form);
-void showCredit(Form1& form);
+void showPasses(GameContext& game);
+void showBonuses(GameContext& game);
+void showPot(GameContext& game);
+void showCredit(GameContext& game);
 
 std::string collectCaption(float pot);
 std::string creditCaption(float credit);

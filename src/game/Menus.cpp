@@ -1,28 +1,28 @@
 #include "Menus.h"
 
-#include "controller/Form1.h"
+#include "state/GameContext.h"
 
 namespace quandrix {
 
 void toggleOption(MenuItem& item) { item.checked = !item.checked; }
 
-void chooseRadio(Form1& form, MenuItem& item) {
-    if (const auto* group = form.menu.radioGroupOf(item))
+void chooseRadio(GameContext& game, MenuItem& item) {
+    if (const auto* group = game.menu.radioGroupOf(item))
         for (MenuItem* member : *group)
             member->checked = member == &item;
 }
 
-void showRules(Form1& form) {
-    form.dialogs.messageBox("The rules of the game are in RULES.DOC in the game's directory.", "Rules",
+void showRules(GameContext& game) {
+    game.dialogs.messageBox("The rules of the game are in RULES.DOC in the game's directory.", "Rules",
                             MessageButtons::Ok, MessageIcon::Stop);
 }
 
-void chooseBackgroundColour(Form1& form) {
+void chooseBackgroundColour(GameContext& game) {
     // Cancel keeps the colour the dialog held before, which is black until one is chosen.
-    if (auto chosen = form.dialogs.chooseColour())
-        form.state.dialogColour = *chosen;
-    const Colour colour = form.state.dialogColour;
-    WindowModel& w = form.window;
+    if (auto chosen = game.dialogs.chooseColour())
+        game.state.dialogColour = *chosen;
+    const Colour colour = game.state.dialogColour;
+    WindowModel& w = game.window;
     w.backColour = colour;
     for (Control* target :
          {&w.Text1, &w.Text20, &w.Text21, &w.Text22, &w.Text8, &w.Text7, &w.Text12, &w.Text13, &w.Text14,

@@ -2,14 +2,14 @@
 
 namespace quandrix {
 
-class Form1;
+struct GameContext;
 struct MenuItem;
 
 // The Configure menu's own commands: option toggles, the two radio groups, Rules and
 // Background Colour.
 void toggleOption(MenuItem& item);
-void chooseRadio(Form1& form, MenuItem& item);
-void showRules(Form1& form);
-void chooseBackgroundColour(Form1& form);
+void chooseRadio(GameContext& game, MenuItem& item);
+void showRules(GameContext& game);
+void chooseBackgroundColour(GameContext& game);
 
 } // namespace quandrix

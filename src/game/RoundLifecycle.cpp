@@ -3,7 +3,7 @@
 #include "Captions.h"
 #include "board/BoardBuilder.h"
 #include "board/BoardView.h"
-#include "controller/Form1.h"
+#include "state/GameContext.h"
 
 namespace quandrix {
 
@@ -23,8 +23,8 @@ void setVisible(std::array<Control, 21>& boxes, bool visible) {
         box.visible = visible;
 }
 
-void showPlayScreen(Form1& form) {
-    WindowModel& w = form.window;
+void showPlayScreen(GameContext& game) {
+    WindowModel& w = game.window;
     setVisible({&w.Text1, &w.Picture1, &w.Text7, &w.Text8, &w.Text9, &w.Text11}, false);
     w.Text6.text = "Choose a Category to Begin";
     for (Control* answer : {&w.Text3, &w.Text4, &w.Text5})
@@ -39,75 +39,75 @@ void showPlayScreen(Form1& form) {
     setEnabled({&w.Command3D3, &w.Command3D4, &w.Command3D5}, true);
     setVisible(w.boxes, true);
     setVisible({&w.Text20, &w.Text21, &w.Text22, &w.Command4, &w.Command5}, false);
-    form.menu.newgame.enabled = false;
-    form.menu.abortgame.enabled = true;
-    form.menu.changeset.enabled = false;
-    form.menu.boardmenu.enabled = false;
+    game.menu.newgame.enabled = false;
+    game.menu.abortgame.enabled = true;
+    game.menu.changeset.enabled = false;
+    game.menu.boardmenu.enabled = false;
 }
 
-void showTitleScreen(Form1& form) {
-    WindowModel& w = form.window;
+void showTitleScreen(GameContext& game) {
+    WindowModel& w = game.window;
     setVisible({&w.Text1, &w.Text7, &w.Text8, &w.Text9, &w.Text11, &w.Picture1}, true);
     setVisible({&w.Text10, &w.Command3D3, &w.Command3D4, &w.Command3D5, &w.Panel3D4, &w.Panel3D3, &w.Gauge1,
                 &w.mhgauge1, &w.Picture2, &w.Picture3, &w.Picture4, &w.Picture6, &w.Picture7, &w.Picture8,
                 &w.Command3D1, &w.Command3D2, &w.Command3D6},
                false);
     setVisible(w.boxes, false);
-    hideReport(form);
-    form.menu.newgame.enabled = true;
-    form.menu.abortgame.enabled = false;
-    form.menu.changeset.enabled = true;
-    form.menu.boardmenu.enabled = true;
+    hideReport(game);
+    game.menu.newgame.enabled = true;
+    game.menu.abortgame.enabled = false;
+    game.menu.changeset.enabled = true;
+    game.menu.boardmenu.enabled = true;
 }
 } // namespace
 
-void hideReport(Form1& form) {
-    WindowModel& w = form.window;
+void hideReport(GameContext& game) {
+    WindowModel& w = game.window;
     setVisible({&w.Text20, &w.Text21, &w.Text22, &w.Command4, &w.Command5}, false);
 }
 
-void roundStart(Form1& form) {
-    GameState& s = form.state;
+void roundStart(GameContext& game) {
+    GameState& s = game.state;
     if (s.qsetpath.empty()) {
-        form.dialogs.messageBox(
+        game.dialogs.messageBox(
             "No question set is loaded.\r\nChoose Change Question Set on the Game menu to load "
             "one, then begin a new game.",
             "No Question Set", MessageButtons::Ok, MessageIcon::Stop);
         return;
     }
-    showPlayScreen(form);
-    form.window.Command3D6.text = collectCaption(0);
+    showPlayScreen(game);
+    game.window.Command3D6.text = collectCaption(0);
     s.pot = 0;
     s.roundasked = s.roundright = s.roundwrong = s.roundbonuses = s.roundpasses = 0;
-    form.window.Gauge1.setValue(0);
-    buildboard(s, form.menu, form.random);
-    drawboard(form);
+    game.window.Gauge1.setValue(0);
+    buildboard(s, game.menu, game.random);
+    drawboard(game);
     s.pot = 0;
-    s.passes = randomInt(form.random, 4);
-    s.bonuses = randomInt(form.random, 5);
-    showPasses(form);
-    showBonuses(form);
-    showCredit(form);
+    s.passes = randomInt(game.random, 4);
+    s.bonuses = randomInt(game.random, 5);
+    showPasses(game);
+    showBonuses(game);
+    showCredit(game);
 }
 
-void continueGame(Form1& form) {
-    hideReport(form);
-    form.state.credit = addMoney(form.state.credit, -0.2);
-    roundStart(form);
+void continueGame(GameContext& game) {
+    hideReport(game);
+    game.state.credit = addMoney(game.state.credit, -0.2);
+    roundStart(game);
 }
 
-void endCurrentRound(Form1& form) {
-    if (form.dialogs.messageBox("Are you sure you want to walk away from the Veduzi Vidiviv?", "End Round",
+void endCurrentRound(GameContext& game) {
+    if (game.dialogs.messageBox("Are you sure you want to walk away from the Veduzi Vidiviv?", "End Round",
                                 MessageButtons::YesNo, MessageIcon::Question) != MessageAnswer::Yes)
         return;
-    hideReport(form);
-    abortGame(form);
+    hideReport(game);
+    abortGame(game);
 }
 
-void abortGame(Form1& form) {
-    form.window.Timer1.enabled = false;
-    form.state.credit = 0.8f;
-    showTitleScreen(form);
+void abortGame(GameContext& game) {
+    game.window.Timer1.enabled = false;
+    game.state.credit = 0.8f;
+    showTitleScreen(game);
 }
 
 } // namespace quandrix

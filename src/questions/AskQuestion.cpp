@@ -2,7 +2,7 @@
 
 #include "Countdown.h"
 #include "QuestionSetFormat.h"
-#include "controller/Form1.h"
+#include "state/GameContext.h"
 #include "state/NumText.h"
 
 #include <cmath>
@@ -49,9 +49,9 @@ int nextInSequence(int cursor, double count, int& n) {
 
 // Extra Bonus/Pass squares have no group and a count of 0: they ask the first record of the
 // file, in both modes.
-int chooseRecord(Form1& form, GroupRef& group) {
-    if (form.menu.randmode.checked)
-        return 1 + static_cast<int>(std::floor(group.count * form.random.next()));
+int chooseRecord(GameContext& game, GroupRef& group) {
+    if (game.menu.randmode.checked)
+        return 1 + static_cast<int>(std::floor(group.count * game.random.next()));
     int n = 1;
     if (group.sportCursor)
         *group.sportCursor = static_cast<std::int16_t>(nextInSequence(*group.sportCursor, group.count, n));
@@ -61,14 +61,14 @@ int chooseRecord(Form1& form, GroupRef& group) {
 }
 
 // Each stored answer goes to a random free slot; the right one's slot becomes correctslot.
-void shuffleAnswers(Form1& form, const QuestionRecord& record) {
-    GameState& s = form.state;
+void shuffleAnswers(GameContext& game, const QuestionRecord& record) {
+    GameState& s = game.state;
     bool taken[4] = {};
     int rightSlot = 0;
     for (int k = 1; k <= 3; ++k) {
         int slot;
         do
-            slot = randomInt(form.random, 3);
+            slot = randomInt(game.random, 3);
         while (taken[slot]);
         taken[slot] = true;
         s.answerslot[slot] = record.answers[k - 1];
@@ -80,13 +80,13 @@ void shuffleAnswers(Form1& form, const QuestionRecord& record) {
     s.correctslot = rightSlot;
 }
 
-void setTag(Form1& form, const GroupRef& group, int n) {
-    std::string& tag = form.window.Text10.text;
+void setTag(GameContext& game, const GroupRef& group, int n) {
+    std::string& tag = game.window.Text10.text;
     if (group.tag)
         tag = group.tag;
     const std::string number = numtext(n);
-    if (form.menu.sneakymode.checked) {
-        tag += "\r\n" + std::to_string(form.state.correctslot);
+    if (game.menu.sneakymode.checked) {
+        tag += "\r\n" + std::to_string(game.state.correctslot);
         if (number.size() > 2)
             tag += number.substr(2);
     } else {
@@ -94,7 +94,7 @@ void setTag(Form1& form, const GroupRef& group, int n) {
     }
 }
 
-void typeOut(Form1& form, Control& box, const std::string& text) {
+void typeOut(GameContext& game, Control& box, const std::string& text) {
     // one character at a time; a UTF-8 sequence counts as one character
     for (std::size_t i = 0; i < text.size();) {
         std::size_t len = 1;
@@ -102,61 +102,61 @@ void typeOut(Form1& form, Control& box, const std::string& text) {
             ++len;
         i += len;
         box.text = text.substr(0, i);
-        form.display.sleep(typewriterPauseMs);
-        form.display.repaint(box);
+        game.display.sleep(typewriterPauseMs);
+        game.display.repaint(box);
     }
 }
 
-void showQuestion(Form1& form, const std::string& question, const std::array<std::string, 3>& shown) {
-    WindowModel& w = form.window;
+void showQuestion(GameContext& game, const std::string& question, const std::array<std::string, 3>& shown) {
+    WindowModel& w = game.window;
     Control* answers[] = {&w.Text3, &w.Text4, &w.Text5};
-    if (form.menu.snapmode.checked) {
+    if (game.menu.snapmode.checked) {
         w.Text6.text = question;
         for (int i = 0; i < 3; ++i)
             answers[i]->text = shown[i];
         return;
     }
-    typeOut(form, w.Text6, question);
+    typeOut(game, w.Text6, question);
     for (int i = 0; i < 3; ++i)
-        typeOut(form, *answers[i], shown[i]);
+        typeOut(game, *answers[i], shown[i]);
 }
 
-void armButtons(Form1& form) {
-    WindowModel& w = form.window;
-    w.Command3D2.enabled = form.state.bonuses > form.state.squarevalue - 1;
-    w.Command3D1.enabled = form.state.passes > 0;
+void armButtons(GameContext& game) {
+    WindowModel& w = game.window;
+    w.Command3D2.enabled = game.state.bonuses > game.state.squarevalue - 1;
+    w.Command3D1.enabled = game.state.passes > 0;
     for (Control* button : {&w.Command1, &w.Command2, &w.Command3})
         button->enabled = true;
 }
 
 // The set could not be read just now: the question is given up and the round waits for a square.
-void abandonQuestion(Form1& form, const std::string& error) {
-    WindowModel& w = form.window;
+void abandonQuestion(GameContext& game, const std::string& error) {
+    WindowModel& w = game.window;
     w.Timer1.enabled = false;
     for (Control* button : {&w.Command1, &w.Command2, &w.Command3, &w.Command3D1, &w.Command3D2})
         button->enabled = false;
-    form.state.correctslot = 0;
+    game.state.correctslot = 0;
     for (Control* box : {&w.Text3, &w.Text4, &w.Text5})
         box->text.clear();
     w.Text6.text = "Choose a Category to Begin";
-    form.dialogs.messageBox(error, "Question Set", MessageButtons::Ok, MessageIcon::Stop);
+    game.dialogs.messageBox(error, "Question Set", MessageButtons::Ok, MessageIcon::Stop);
 }
 } // namespace
 
-void picksquare(Form1& form, int lane) {
-    GameState& s = form.state;
+void picksquare(GameContext& game, int lane) {
+    GameState& s = game.state;
     s.squarevalue = static_cast<std::int16_t>(s.boardval[s.position][lane]);
-    askquestion(form, s.boardcat[s.position][lane]);
+    askquestion(game, s.boardcat[s.position][lane]);
 }
 
-void askquestion(Form1& form, int& cell) {
-    GameState& s = form.state;
-    WindowModel& w = form.window;
+void askquestion(GameContext& game, int& cell) {
+    GameState& s = game.state;
+    WindowModel& w = game.window;
     // Opened first, so that a set that cannot be read leaves the round as it was.
     std::string error;
     auto file = BinaryFile::open(s.qsetpath, &error);
     if (!file) {
-        abandonQuestion(form, error);
+        abandonQuestion(game, error);
         return;
     }
     for (Control* marker : {&w.Picture6, &w.Picture7, &w.Picture8})
@@ -166,29 +166,29 @@ void askquestion(Form1& form, int& cell) {
     for (Control* box : {&w.Text3, &w.Text4, &w.Text5, &w.Text6})
         box->text.clear();
     if (cell == category::generalKnowledge)
-        cell = randomInt(form.random, 6);
+        cell = randomInt(game.random, 6);
     GroupRef group = groupOf(s, cell);
-    const int n = chooseRecord(form, group);
+    const int n = chooseRecord(game, group);
     s.recordpos = recordPosition(group.countsBefore, n);
     const QuestionRecord record = readRecord(*file, s.recordpos);
     s.correctslot = record.rightAnswer;
     file.reset();
 
-    shuffleAnswers(form, record);
-    setTag(form, group, n);
+    shuffleAnswers(game, record);
+    setTag(game, group, n);
     std::array<std::string, 3> shown = {s.answerslot[1], s.answerslot[2], s.answerslot[3]};
-    if (form.menu.cheatmode.checked && s.correctslot != 0)
+    if (game.menu.cheatmode.checked && s.correctslot != 0)
         shown[s.correctslot - 1] = "* " + shown[s.correctslot - 1];
 
     for (Control* box : {&w.Text3, &w.Text4, &w.Text5, &w.Text6})
         box->text.clear();
     for (Control* box : {&w.Text3, &w.Text4, &w.Text5, &w.Text6})
-        form.display.repaint(*box);
-    showQuestion(form, record.question, shown);
+        game.display.repaint(*box);
+    showQuestion(game, record.question, shown);
     for (Control* marker : {&w.Picture2, &w.Picture3, &w.Picture4})
         marker->visible = false;
-    startClock(form);
-    armButtons(form);
+    startClock(game);
+    armButtons(game);
 }
 
 } // namespace quandrix

@@ -1,7 +1,7 @@
 #include "Countdown.h"
 
 #include "report/GameOver.h"
-#include "controller/Form1.h"
+#include "state/GameContext.h"
 
 namespace quandrix {
 
@@ -18,22 +18,22 @@ int levelInterval(const MenuModel& menu, int current) {
     return current;
 }
 
-void startClock(Form1& form) {
-    form.window.mhgauge1.setValue(0);
-    form.window.Timer1.enabled = true;
-    form.window.Timer1.starts += 1;
-    form.window.Timer1.interval = levelInterval(form.menu, form.window.Timer1.interval);
+void startClock(GameContext& game) {
+    game.window.mhgauge1.setValue(0);
+    game.window.Timer1.enabled = true;
+    game.window.Timer1.starts += 1;
+    game.window.Timer1.interval = levelInterval(game.menu, game.window.Timer1.interval);
 }
 
-void countdownTick(Form1& form) {
-    Gauge& gauge = form.window.mhgauge1;
+void countdownTick(GameContext& game) {
+    Gauge& gauge = game.window.mhgauge1;
     if (gauge.value() < ticksAllowed)
         gauge.setValue(static_cast<std::int16_t>(gauge.value() + 1));
 }
 
-void countdownChanged(Form1& form) {
-    if (form.window.mhgauge1.value() >= ticksAllowed)
-        gameover(form);
+void countdownChanged(GameContext& game) {
+    if (game.window.mhgauge1.value() >= ticksAllowed)
+        gameover(game);
 }
 
 } // namespace quandrix

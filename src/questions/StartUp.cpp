@@ -1,7 +1,7 @@
 #include "StartUp.h"
 
 #include "QuestionSetFormat.h"
-#include "controller/Form1.h"
+#include "state/GameContext.h"
 #include "state/NumText.h"
 
 #include <cmath>
@@ -39,12 +39,12 @@ std::string statistics(const GameState& s) {
 }
 } // namespace
 
-void loadquestionset(Form1& form) {
-    GameState& s = form.state;
+void loadquestionset(GameContext& game) {
+    GameState& s = game.state;
     std::string error;
     auto file = BinaryFile::open(s.qsetpath, &error);
     if (!file) {
-        form.dialogs.messageBox(error + "\r\nChoose another set with Change Question Set.", "Question Set",
+        game.dialogs.messageBox(error + "\r\nChoose another set with Change Question Set.", "Question Set",
                                 MessageButtons::Ok, MessageIcon::Stop);
         s.qsetpath.clear();
         return;
@@ -57,17 +57,17 @@ void loadquestionset(Form1& form) {
     s.scicount = counts[qsetformat::Science];
     s.sportcount = roundToInt16(counts[qsetformat::Sport]);
 
-    s.entnext = placeCursor(form.random, s.entcount);
-    s.geonext = placeCursor(form.random, s.geocount);
-    s.hisnext = placeCursor(form.random, s.hiscount);
-    s.artnext = placeCursor(form.random, s.artcount);
-    s.scinext = placeCursor(form.random, s.scicount);
-    s.sportnext = static_cast<std::int16_t>(placeCursor(form.random, s.sportcount));
+    s.entnext = placeCursor(game.random, s.entcount);
+    s.geonext = placeCursor(game.random, s.geocount);
+    s.hisnext = placeCursor(game.random, s.hiscount);
+    s.artnext = placeCursor(game.random, s.artcount);
+    s.scinext = placeCursor(game.random, s.scicount);
+    s.sportnext = static_cast<std::int16_t>(placeCursor(game.random, s.sportcount));
 }
 
-void startUp(Form1& form) {
-    GameState& s = form.state;
-    form.random.seedFromClock();
+void startUp(GameContext& game) {
+    GameState& s = game.state;
+    game.random.seedFromClock();
     if (s.loadedonce == 0) {
         s.loadedonce = 1;
         s.qsetpath.clear();
@@ -78,22 +78,22 @@ void startUp(Form1& form) {
     s.sessionasked = 0;
     s.sessionpasses = 0;
     s.sessionbonuses = 0;
-    form.window.Gauge1.visible = false;
+    game.window.Gauge1.visible = false;
     s.valuecolour[1] = colours::yellow;
     s.valuecolour[2] = colours::blue;
     s.valuecolour[3] = colours::darkGreen;
-    form.window.mhgauge1.visible = false;
+    game.window.mhgauge1.visible = false;
     if (!s.qsetpath.empty())
-        loadquestionset(form);
-    form.window.Text9.text = credits;
-    form.window.Text8.text = s.qsetpath.empty() ? loadInstruction : statistics(s);
+        loadquestionset(game);
+    game.window.Text9.text = credits;
+    game.window.Text8.text = s.qsetpath.empty() ? loadInstruction : statistics(s);
 }
 
-void changeQuestionSet(Form1& form) {
-    if (auto chosen = form.dialogs.openFile("Select Question Set", "Question Sets|*.00?|All Files|*.*");
+void changeQuestionSet(GameContext& game) {
+    if (auto chosen = game.dialogs.openFile("Select Question Set", "Question Sets|*.00?|All Files|*.*");
         chosen && !chosen->empty())
-        form.state.qsetpath = *chosen;
-    startUp(form);
+        game.state.qsetpath = *chosen;
+    startUp(game);
 }
 
 } // namespace quandrix

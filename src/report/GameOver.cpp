@@ -1,6 +1,6 @@
 #include "GameOver.h"
 
-#include "controller/Form1.h"
+#include "state/GameContext.h"
 #include "state/NumText.h"
 
 #include <cmath>
@@ -70,8 +70,8 @@ std::string reportValues(const GameState& s) {
                       numtext(s.sessionbonuses), ""});
 }
 
-void gameover(Form1& form) {
-    WindowModel& w = form.window;
+void gameover(GameContext& game) {
+    WindowModel& w = game.window;
     for (Control* c : {&w.Command3D3, &w.Command3D4, &w.Command3D5, &w.Panel3D4})
         c->visible = false;
     for (Control& box : w.boxes)
@@ -82,12 +82,12 @@ void gameover(Form1& form) {
         c->enabled = false;
     for (Control* c : {&w.Text20, &w.Text21, &w.Text22})
         c->visible = true;
-    if (static_cast<double>(form.state.credit) > 0.19)
+    if (static_cast<double>(game.state.credit) > 0.19)
         w.Command4.visible = true;
     w.Command5.visible = true;
     w.Text21.text = reportLabels();
-    w.Text22.text = reportValues(form.state);
-    w.Text22.text += rating(form.state.sessionasked, form.state.sessionright);
+    w.Text22.text = reportValues(game.state);
+    w.Text22.text += rating(game.state.sessionasked, game.state.sessionright);
 }
 
 } // namespace quandrix

@@ -4,12 +4,12 @@
 
 namespace quandrix {
 
-class Form1;
+struct GameContext;
 struct GameState;
 
 // Ends the round: hides the board, disables the round's buttons and shows the report of
 // the round and the session with the player's rating.
-void gameover(Form1& form);
+void gameover(GameContext& game);
 
 // The rating of a session from its questions asked and answered right.
 std::string rating(int asked, float right);
