@@ -1,6 +1,7 @@
 #include "platform/ClockSeededRandom.h"
 #include "controller/Form1.h"
 #include "qt/ClassicLook.h"
+#include "qt/FontPreload.h"
 #include "qt/MainWindow.h"
 #include "qt/QtDialogs.h"
 #include "qt/QtDisplay.h"
@@ -8,8 +9,11 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // The fonts are read while the toolkit connects to the display.
+    quandrix::FontPreload fonts;
     QApplication app(argc, argv);
     quandrix::ClassicLook::apply(app);
+    fonts.wait();
 
     quandrix::ClockSeededRandom random;
     quandrix::QtDialogs dialogs;

@@ -10,6 +10,7 @@
 #include "PictureBox.h"
 #include "TimerView.h"
 
+#include <QApplication>
 #include <QLayout>
 #include <QMenuBar>
 
@@ -30,9 +31,12 @@ private:
 } // namespace
 
 MainWindow::MainWindow(Form1& form) : QMainWindow(nullptr), form_(form), client_(new QWidget(this)) {
+    // The Load event fills the model first, so that the pictures of the first screen are
+    // drawn on another thread while the widgets are built.
+    form_.load();
+    drawPicturesAhead();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setWindowIcon(PictureBook::windowIcon());
     client_->setObjectName(QStringLiteral("Form1"));
     client_->setAutoFillBackground(true);
     client_->setFixedSize(WindowLayout::pixels(WindowLayout::clientWidth),
@@ -47,11 +51,21 @@ MainWindow::MainWindow(Form1& form) : QMainWindow(nullptr), form_(form), client_
     timer_ = new TimerView(this);
     connect(timer_, &TimerView::tick, this, [this] { handle([this] { form_.Timer1_Timer(); }); });
 
-    form_.load();
     render();
+    setWindowIcon(PictureBook::windowIcon());
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::drawPicturesAhead() {
+    std::vector<std::pair<Picture, QSize>> shown;
+    for (const ControlLayout& layout : WindowLayout::controls()) {
+        const Control* control = form_.window.find(layout.name);
+        if (layout.kind == ControlKind::PictureBox && control && control->visible)
+            shown.emplace_back(control->picture, PictureBox::pictureSize(layout));
+    }
+    PictureBook::drawAhead(shown, qApp->devicePixelRatio());
+}
 
 void MainWindow::buildControls() {
     const auto& layouts = WindowLayout::controls();

@@ -44,6 +44,7 @@ private:
         ControlWidget* view;
     };
 
+    void drawPicturesAhead();
     void buildControls();
     void connectEvents(QWidget* widget, const std::string& name);
     void handle(const std::function<void()>& event);

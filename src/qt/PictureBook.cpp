@@ -1,11 +1,16 @@
 #include "PictureBook.h"
 
+#include "PicturesAhead.h"
+
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 
 #include <array>
+#include <map>
 #include <memory>
+#include <optional>
+#include <tuple>
 
 // Resources of a static library must be registered by hand.
 static void registerPictureResources() {
@@ -56,6 +61,28 @@ QSvgRenderer* renderer(Picture picture) {
     }
     return it->get();
 }
+
+// The one way a picture is drawn, on whichever thread: scaled to fit the box with its
+// proportions kept, on a transparent ground.
+QImage draw(QSvgRenderer& svg, QSize box, qreal devicePixelRatio) {
+    if (!svg.isValid())
+        return {};
+    const QSize size = svg.defaultSize().scaled(box, Qt::KeepAspectRatio);
+    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+PicturesAhead& ahead() {
+    static PicturesAhead pictures;
+    return pictures;
+}
+
+constexpr int iconSides[] = {16, 24, 32, 48, 64, 128};
 } // namespace
 
 QString PictureBook::resource(Picture picture) {
@@ -71,22 +98,37 @@ QString PictureBook::description(Picture picture) {
 QPixmap PictureBook::fitted(Picture picture, QSize box, qreal devicePixelRatio) {
     if (picture == Picture::None || box.isEmpty())
         return {};
-    QSvgRenderer* svg = renderer(picture);
-    if (!svg->isValid())
-        return {};
-    const QSize size = svg->defaultSize().scaled(box, Qt::KeepAspectRatio);
-    QPixmap pixmap(size * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    svg->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return pixmap;
+    // Buttons draw their picture at every repaint; each size is drawn once.
+    static std::map<std::tuple<int, int, int, qreal>, QPixmap> drawn;
+    const auto key = std::make_tuple(static_cast<int>(picture), box.width(), box.height(), devicePixelRatio);
+    auto it = drawn.find(key);
+    if (it == drawn.end()) {
+        std::optional<QImage> image = ahead().take({picture, box, devicePixelRatio});
+        if (!image)
+            image = draw(*renderer(picture), box, devicePixelRatio);
+        it = drawn.emplace(key, QPixmap::fromImage(*image)).first;
+    }
+    return it->second;
+}
+
+void PictureBook::drawAhead(const std::vector<std::pair<Picture, QSize>>& shown, qreal devicePixelRatio) {
+    std::vector<PicturesAhead::Request> requests;
+    for (int side : iconSides)
+        requests.push_back({Picture::LightBulb, QSize(side, side), 1.0});
+    for (const auto& [picture, box] : shown)
+        if (picture != Picture::None && !box.isEmpty())
+            requests.push_back({picture, box, devicePixelRatio});
+    registerPictureResources();
+    // The drawing thread reads the pictures with renderers of its own.
+    ahead().start(std::move(requests), [](const PicturesAhead::Request& request) {
+        QSvgRenderer svg(PictureBook::resource(request.picture));
+        return draw(svg, request.box, request.devicePixelRatio);
+    });
 }
 
 QIcon PictureBook::windowIcon() {
     QIcon icon;
-    for (int side : {16, 24, 32, 48, 64, 128})
+    for (int side : iconSides)
         icon.addPixmap(fitted(Picture::LightBulb, QSize(side, side), 1.0));
     return icon;
 }

@@ -6,6 +6,9 @@
 #include <QPixmap>
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 namespace quandrix {
 
 // The pictures of the window, drawn from the SVG artwork compiled in as resources.
@@ -18,6 +21,9 @@ public:
     // device pixel ratio; a null pixmap for Picture::None.
     static QPixmap fitted(Picture picture, QSize box, qreal devicePixelRatio);
     static QIcon windowIcon();
+    // Starts drawing the window's icon and the pictures of the first screen, each with the
+    // size of its box, on another thread; fitted() then finds them drawn.
+    static void drawAhead(const std::vector<std::pair<Picture, QSize>>& shown, qreal devicePixelRatio);
 };
 
 } // namespace quandrix

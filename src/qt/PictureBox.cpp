@@ -32,6 +32,11 @@ void PictureBox::showControl(const Control& control) {
     }
 }
 
+QSize PictureBox::pictureSize(const ControlLayout& layout) {
+    const int inset = layout.border ? 2 * borderWidth : 0;
+    return QSize(WindowLayout::pixels(layout.width) - inset, WindowLayout::pixels(layout.height) - inset);
+}
+
 QRect PictureBox::pictureArea() const {
     return border_ ? rect().adjusted(borderWidth, borderWidth, -borderWidth, -borderWidth) : rect();
 }

@@ -16,6 +16,8 @@ public:
     PictureBox(const ControlLayout& layout, QWidget* parent);
     void showControl(const Control& control) override;
     QWidget* widget() override { return this; }
+    // The size a picture is fitted to in a box of this layout, inside its border.
+    static QSize pictureSize(const ControlLayout& layout);
 
 signals:
     void pointerMoved();
