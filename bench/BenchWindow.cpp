@@ -35,9 +35,7 @@ BenchWindow::BenchWindow() {
     window_->menuAction("newgame")->trigger();
 }
 
-void BenchWindow::askQuestion() {
-    static_cast<QAbstractButton*>(window_->control("Command3D3"))->click();
-}
+void BenchWindow::askQuestion() { static_cast<QAbstractButton*>(window_->control("Command3D3"))->click(); }
 
 double BenchWindow::runUntilGameOver() {
     QElapsedTimer clock;
@@ -45,6 +43,17 @@ double BenchWindow::runUntilGameOver() {
     while (!form_.window.Text21.visible)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+QPoint BenchWindow::nextClick() {
+    const WindowModel& w = form_.window;
+    if (w.Text21.visible)
+        window_->menuAction("newgame")->trigger();
+    std::string name = "Command3D3";
+    if (w.Command1.enabled && form_.state.correctslot >= 1)
+        name = "Command" + std::to_string(form_.state.correctslot);
+    const QWidget* button = window_->control(name);
+    return button->mapToGlobal(button->rect().center());
 }
 
 } // namespace quandrix::bench

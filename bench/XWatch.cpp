@@ -82,6 +82,17 @@ std::optional<Clock::time_point> XWatch::waitUntilQuiet(Window window, Clock::du
     }
 }
 
+void XWatch::settle(Window window, Clock::duration quiet, Clock::time_point deadline) {
+    Clock::time_point last = Clock::now();
+    for (;;) {
+        drawn_.reset();
+        if (!waitForEvent(std::min(last + quiet, deadline)))
+            return;
+        if (drawn_ && drawnWindow_ == window)
+            last = *drawn_;
+    }
+}
+
 void XWatch::drain() {
     XSync(display_, False);
     while (XPending(display_)) {

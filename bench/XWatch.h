@@ -27,6 +27,8 @@ public:
     // when it was not drawn at all before the deadline.
     std::optional<Clock::time_point> waitUntilQuiet(Window window, Clock::duration quiet,
                                                     Clock::time_point deadline);
+    // Returns once nothing has been drawn into `window` for `quiet`, or at the deadline.
+    void settle(Window window, Clock::duration quiet, Clock::time_point deadline);
     // Handles everything the server has sent so far and forgets the drawing it reported.
     void drain();
     void movePointer(int x, int y);
