@@ -52,10 +52,20 @@ MainWindow::MainWindow(Form1& form) : QMainWindow(nullptr), form_(form), client_
     connect(timer_, &TimerView::tick, this, [this] { handle([this] { form_.Timer1_Timer(); }); });
 
     render();
-    setWindowIcon(PictureBook::windowIcon());
+    client_->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() = default;
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::Paint && !iconAsked_) {
+        iconAsked_ = true;
+        // Drawn once the first screen has been painted, so that the window shows sooner.
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowIcon(PictureBook::windowIcon()); }, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 void MainWindow::drawPicturesAhead() {
     std::vector<std::pair<Picture, QSize>> shown;
@@ -139,8 +149,6 @@ QWidget* MainWindow::control(std::string_view name) const {
     return it == widgets_.end() ? nullptr : it->second;
 }
 
-QAction* MainWindow::menuAction(std::string_view itemName) const {
-    return menus_->action(itemName);
-}
+QAction* MainWindow::menuAction(std::string_view itemName) const { return menus_->action(itemName); }
 
 } // namespace quandrix

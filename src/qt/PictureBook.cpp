@@ -13,9 +13,7 @@
 #include <tuple>
 
 // Resources of a static library must be registered by hand.
-static void registerPictureResources() {
-    Q_INIT_RESOURCE(pictures);
-}
+static void registerPictureResources() { Q_INIT_RESOURCE(pictures); }
 
 namespace quandrix {
 
@@ -113,8 +111,6 @@ QPixmap PictureBook::fitted(Picture picture, QSize box, qreal devicePixelRatio) 
 
 void PictureBook::drawAhead(const std::vector<std::pair<Picture, QSize>>& shown, qreal devicePixelRatio) {
     std::vector<PicturesAhead::Request> requests;
-    for (int side : iconSides)
-        requests.push_back({Picture::LightBulb, QSize(side, side), 1.0});
     for (const auto& [picture, box] : shown)
         if (picture != Picture::None && !box.isEmpty())
             requests.push_back({picture, box, devicePixelRatio});

@@ -21,8 +21,8 @@ public:
     // device pixel ratio; a null pixmap for Picture::None.
     static QPixmap fitted(Picture picture, QSize box, qreal devicePixelRatio);
     static QIcon windowIcon();
-    // Starts drawing the window's icon and the pictures of the first screen, each with the
-    // size of its box, on another thread; fitted() then finds them drawn.
+    // Starts drawing the pictures of the first screen, each with the size of its box, on
+    // another thread; fitted() then finds them drawn.
     static void drawAhead(const std::vector<std::pair<Picture, QSize>>& shown, qreal devicePixelRatio);
 };
 

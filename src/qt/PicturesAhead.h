@@ -8,6 +8,7 @@
 #include <functional>
 #include <future>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace quandrix {
@@ -23,6 +24,11 @@ public:
     };
     using Draw = std::function<QImage(const Request&)>;
 
+    PicturesAhead() = default;
+    ~PicturesAhead();
+    PicturesAhead(const PicturesAhead&) = delete;
+    PicturesAhead& operator=(const PicturesAhead&) = delete;
+
     // Draws every request with `draw`, in order, on another thread. A batch still being
     // drawn is finished first.
     void start(std::vector<Request> requests, Draw draw);
@@ -31,8 +37,8 @@ public:
 
 private:
     std::vector<Request> requests_;
-    std::future<std::vector<QImage>> drawing_;
-    std::vector<QImage> images_;
+    std::vector<std::shared_future<QImage>> images_;
+    std::thread drawing_;
 };
 
 } // namespace quandrix
