@@ -77,7 +77,7 @@ screenshots_are_the_readmes() {
 man_pages_render_cleanly() {
     local page warnings
     for page in "$root"/usr/share/man/man*/*.gz; do
-        warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+        warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
         [ -z "$warnings" ] || { echo "$page: $warnings"; return 1; }
     done
 }
