@@ -3,6 +3,9 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev libgtest-dev
           nlohmann-json3-dev fonts-liberation2 fonts-bebas-neue fontconfig libfontconfig-dev
+          # the Debian package: its icons, its making and its checks
+          librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream man-db
+          # the benches that watch the real window on a virtual display
           xvfb libx11-dev libxdamage-dev libxtst-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -12,6 +12,7 @@ int main(int argc, char* argv[]) {
     // The fonts are read while the toolkit connects to the display.
     quandrix::FontPreload fonts;
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUANDRIX_APP_ID));
     quandrix::ClassicLook::apply(app);
     fonts.wait();
 
