@@ -1,8 +1,10 @@
-#include "platform/ClockSeededRandom.h"
+#include "BakedPictures.h"
 #include "controller/Form1.h"
+#include "platform/ClockSeededRandom.h"
 #include "qt/ClassicLook.h"
 #include "qt/FontPreload.h"
 #include "qt/MainWindow.h"
+#include "qt/PictureBook.h"
 #include "qt/QtDialogs.h"
 #include "qt/QtDisplay.h"
 
@@ -15,6 +17,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(QUANDRIX_APP_ID));
     quandrix::ClassicLook::apply(app);
     fonts.wait();
+    quandrix::PictureBook::useBaked(quandrix::bakedPictures());
 
     quandrix::ClockSeededRandom random;
     quandrix::QtDialogs dialogs;

@@ -68,13 +68,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::drawPicturesAhead() {
-    std::vector<std::pair<Picture, QSize>> shown;
-    for (const ControlLayout& layout : WindowLayout::controls()) {
-        const Control* control = form_.window.find(layout.name);
-        if (layout.kind == ControlKind::PictureBox && control && control->visible)
-            shown.emplace_back(control->picture, PictureBox::pictureSize(layout));
-    }
-    PictureBook::drawAhead(shown, qApp->devicePixelRatio());
+    PictureBook::drawAhead(PictureBox::shownOn(form_.window), qApp->devicePixelRatio());
 }
 
 void MainWindow::buildControls() {

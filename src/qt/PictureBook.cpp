@@ -80,6 +80,25 @@ PicturesAhead& ahead() {
     return pictures;
 }
 
+std::vector<BakedPicture>& baked() {
+    static std::vector<BakedPicture> pictures;
+    return pictures;
+}
+
+const BakedPicture* findBaked(Picture picture, QSize box, qreal devicePixelRatio) {
+    if (devicePixelRatio != 1.0)
+        return nullptr;
+    for (const BakedPicture& b : baked())
+        if (b.picture == picture && b.boxWidth == box.width() && b.boxHeight == box.height())
+            return &b;
+    return nullptr;
+}
+
+// The baked pixels as an image that reads them where they lie.
+QImage imageOf(const BakedPicture& b) {
+    return QImage(b.pixels, b.width, b.height, b.width * 4, QImage::Format_ARGB32_Premultiplied);
+}
+
 constexpr int iconSides[] = {16, 24, 32, 48, 64, 128};
 } // namespace
 
@@ -101,7 +120,11 @@ QPixmap PictureBook::fitted(Picture picture, QSize box, qreal devicePixelRatio) 
     const auto key = std::make_tuple(static_cast<int>(picture), box.width(), box.height(), devicePixelRatio);
     auto it = drawn.find(key);
     if (it == drawn.end()) {
-        std::optional<QImage> image = ahead().take({picture, box, devicePixelRatio});
+        std::optional<QImage> image;
+        if (const BakedPicture* b = findBaked(picture, box, devicePixelRatio))
+            image = imageOf(*b);
+        if (!image)
+            image = ahead().take({picture, box, devicePixelRatio});
         if (!image)
             image = draw(*renderer(picture), box, devicePixelRatio);
         it = drawn.emplace(key, QPixmap::fromImage(*image)).first;
@@ -109,11 +132,21 @@ QPixmap PictureBook::fitted(Picture picture, QSize box, qreal devicePixelRatio) 
     return it->second;
 }
 
+QImage PictureBook::drawn(Picture picture, QSize box, qreal devicePixelRatio) {
+    if (picture == Picture::None || box.isEmpty())
+        return {};
+    return draw(*renderer(picture), box, devicePixelRatio);
+}
+
+void PictureBook::useBaked(const std::vector<BakedPicture>& pictures) { baked() = pictures; }
+
 void PictureBook::drawAhead(const std::vector<std::pair<Picture, QSize>>& shown, qreal devicePixelRatio) {
     std::vector<PicturesAhead::Request> requests;
     for (const auto& [picture, box] : shown)
-        if (picture != Picture::None && !box.isEmpty())
+        if (picture != Picture::None && !box.isEmpty() && !findBaked(picture, box, devicePixelRatio))
             requests.push_back({picture, box, devicePixelRatio});
+    if (requests.empty())
+        return;
     registerPictureResources();
     // The drawing thread reads the pictures with renderers of its own.
     ahead().start(std::move(requests), [](const PicturesAhead::Request& request) {

@@ -37,6 +37,17 @@ QSize PictureBox::pictureSize(const ControlLayout& layout) {
     return QSize(WindowLayout::pixels(layout.width) - inset, WindowLayout::pixels(layout.height) - inset);
 }
 
+std::vector<std::pair<Picture, QSize>> PictureBox::shownOn(WindowModel& window) {
+    std::vector<std::pair<Picture, QSize>> shown;
+    for (const ControlLayout& layout : WindowLayout::controls()) {
+        const Control* control = window.find(layout.name);
+        if (layout.kind == ControlKind::PictureBox && control && control->visible &&
+            control->picture != Picture::None)
+            shown.emplace_back(control->picture, pictureSize(layout));
+    }
+    return shown;
+}
+
 QRect PictureBox::pictureArea() const {
     return border_ ? rect().adjusted(borderWidth, borderWidth, -borderWidth, -borderWidth) : rect();
 }

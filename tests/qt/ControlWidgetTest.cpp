@@ -185,5 +185,19 @@ TEST(PictureBook, DrawsEveryPictureWithItsDescription) {
     }
 }
 
+TEST(PictureBook, TakesAPictureBakedForItsBoxAndDrawsEveryOtherAsEver) {
+    // One red pixel, baked for a box no control has, so that no other test meets it.
+    const unsigned char red[] = {0x00, 0x00, 0xFF, 0xFF}; // B, G, R, A in memory order
+    PictureBook::useBaked({{Picture::Bolt, 7, 9, 1, 1, red}});
+    const QImage baked = PictureBook::fitted(Picture::Bolt, QSize(7, 9), 1.0).toImage();
+    const QImage sharper = PictureBook::fitted(Picture::Bolt, QSize(7, 9), 2.0).toImage();
+    const QImage larger = PictureBook::fitted(Picture::Bolt, QSize(8, 9), 1.0).toImage();
+    PictureBook::useBaked({});
+    EXPECT_EQ(baked.size(), QSize(1, 1));
+    EXPECT_EQ(baked.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(sharper, PictureBook::drawn(Picture::Bolt, QSize(7, 9), 2.0));
+    EXPECT_EQ(larger, PictureBook::drawn(Picture::Bolt, QSize(8, 9), 1.0));
+}
+
 } // namespace
 } // namespace quandrix::test
