@@ -29,7 +29,7 @@ StartUp startOnce(XWatch& watch, const std::string& program) {
     const Window window = watch.waitForMappedWindow(exec + 20s);
     if (window == None)
         throw std::runtime_error(program + " mapped no window");
-    const auto painted = watch.waitUntilQuiet(window, 300ms, exec + 30s);
+    const auto painted = watch.waitUntilQuiet(window, 250ms, exec + 30s);
     if (!painted)
         throw std::runtime_error(program + " never painted its window");
     const double ms = std::chrono::duration<double, std::milli>(*painted - exec).count();
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: startup_bench [--smoke] FLOOR GAME\n");
         return 2;
     }
-    const int pairs = smokeRun(argc, argv) ? 1 : 15;
+    const int pairs = smokeRun(argc, argv) ? 1 : 40;
     try {
         XWatch watch;
         // Once each first, so that both start from a warm page cache.
