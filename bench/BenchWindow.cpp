@@ -35,7 +35,9 @@ BenchWindow::BenchWindow() {
     window_->menuAction("newgame")->trigger();
 }
 
-void BenchWindow::askQuestion() { static_cast<QAbstractButton*>(window_->control("Command3D3"))->click(); }
+void BenchWindow::askQuestion() {
+    static_cast<QAbstractButton*>(window_->control("Command3D3"))->click();
+}
 
 double BenchWindow::runUntilGameOver() {
     QElapsedTimer clock;

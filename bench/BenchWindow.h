@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controller/Form1.h"
 #include "platform/ClockSeededRandom.h"
+#include "controller/Form1.h"
 #include "qt/MainWindow.h"
 #include "qt/QtDisplay.h"
 

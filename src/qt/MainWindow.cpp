@@ -143,6 +143,8 @@ QWidget* MainWindow::control(std::string_view name) const {
     return it == widgets_.end() ? nullptr : it->second;
 }
 
-QAction* MainWindow::menuAction(std::string_view itemName) const { return menus_->action(itemName); }
+QAction* MainWindow::menuAction(std::string_view itemName) const {
+    return menus_->action(itemName);
+}
 
 } // namespace quandrix

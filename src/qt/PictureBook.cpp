@@ -13,7 +13,9 @@
 #include <tuple>
 
 // Resources of a static library must be registered by hand.
-static void registerPictureResources() { Q_INIT_RESOURCE(pictures); }
+static void registerPictureResources() {
+    Q_INIT_RESOURCE(pictures);
+}
 
 namespace quandrix {
 
@@ -116,10 +118,10 @@ QPixmap PictureBook::fitted(Picture picture, QSize box, qreal devicePixelRatio) 
     if (picture == Picture::None || box.isEmpty())
         return {};
     // Buttons draw their picture at every repaint; each size is drawn once.
-    static std::map<std::tuple<int, int, int, qreal>, QPixmap> drawn;
+    static std::map<std::tuple<int, int, int, qreal>, QPixmap> pixmaps;
     const auto key = std::make_tuple(static_cast<int>(picture), box.width(), box.height(), devicePixelRatio);
-    auto it = drawn.find(key);
-    if (it == drawn.end()) {
+    auto it = pixmaps.find(key);
+    if (it == pixmaps.end()) {
         std::optional<QImage> image;
         if (const BakedPicture* b = findBaked(picture, box, devicePixelRatio))
             image = imageOf(*b);
@@ -127,7 +129,7 @@ QPixmap PictureBook::fitted(Picture picture, QSize box, qreal devicePixelRatio) 
             image = ahead().take({picture, box, devicePixelRatio});
         if (!image)
             image = draw(*renderer(picture), box, devicePixelRatio);
-        it = drawn.emplace(key, QPixmap::fromImage(*image)).first;
+        it = pixmaps.emplace(key, QPixmap::fromImage(*image)).first;
     }
     return it->second;
 }
