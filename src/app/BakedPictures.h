@@ -6,7 +6,7 @@
 
 namespace quandrix {
 
-// The first screen's pictures, drawn by picture_baker when the game was built.
+// The window's icon and the first screen's pictures, drawn by picture_baker when the game was built.
 const std::vector<BakedPicture>& bakedPictures();
 
 } // namespace quandrix

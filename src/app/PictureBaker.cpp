@@ -1,6 +1,6 @@
-// Draws the pictures of the game's first screen, each at the size of its box, with the code
-// the game draws them with, and writes them out as C++ for the game to be built with: the
-// window then opens without reading or drawing any artwork.
+// Draws the window's icon and the pictures of the game's first screen, each at the size of its
+// box, with the code the game draws them with, and writes them out as C++ for the game to be
+// built with: the window then opens without reading or drawing any artwork.
 // Usage: picture_baker OUTPUT.cpp   (run offscreen by the build)
 #include "controller/Form1.h"
 #include "platform/ClockSeededRandom.h"
@@ -60,7 +60,10 @@ int main(int argc, char* argv[]) {
            "#include \"BakedPictures.h\"\n\nnamespace quandrix {\nnamespace {\n";
     std::string table;
     int index = 0;
-    for (const auto& [picture, box] : PictureBox::shownOn(form.window)) {
+    auto pictures = PictureBox::shownOn(form.window);
+    for (QSize size : PictureBook::iconSizes())
+        pictures.emplace_back(Picture::LightBulb, size);
+    for (const auto& [picture, box] : pictures) {
         const QImage image = PictureBook::drawn(picture, box, 1.0);
         if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied)
             continue;

@@ -37,6 +37,7 @@ MainWindow::MainWindow(Form1& form) : QMainWindow(nullptr), form_(form), client_
     drawPicturesAhead();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
+    setWindowIcon(PictureBook::windowIcon());
     client_->setObjectName(QStringLiteral("Form1"));
     client_->setAutoFillBackground(true);
     client_->setFixedSize(WindowLayout::pixels(WindowLayout::clientWidth),
@@ -52,20 +53,9 @@ MainWindow::MainWindow(Form1& form) : QMainWindow(nullptr), form_(form), client_
     connect(timer_, &TimerView::tick, this, [this] { handle([this] { form_.Timer1_Timer(); }); });
 
     render();
-    client_->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() = default;
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == client_ && event->type() == QEvent::Paint && !iconAsked_) {
-        iconAsked_ = true;
-        // Drawn once the first screen has been painted, so that the window shows sooner.
-        QMetaObject::invokeMethod(
-            this, [this] { setWindowIcon(PictureBook::windowIcon()); }, Qt::QueuedConnection);
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
 
 void MainWindow::drawPicturesAhead() {
     PictureBook::drawAhead(PictureBox::shownOn(form_.window), qApp->devicePixelRatio());

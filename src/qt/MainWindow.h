@@ -38,9 +38,6 @@ public:
     QWidget* control(std::string_view name) const;
     QAction* menuAction(std::string_view itemName) const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     struct Binding {
         Control* control;
@@ -60,7 +57,6 @@ private:
     TimerView* timer_ = nullptr;
     std::unique_ptr<KeyboardReach> keyboard_;
     bool busy_ = false;
-    bool iconAsked_ = false;
 };
 
 } // namespace quandrix

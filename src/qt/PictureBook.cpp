@@ -100,8 +100,6 @@ const BakedPicture* findBaked(Picture picture, QSize box, qreal devicePixelRatio
 QImage imageOf(const BakedPicture& b) {
     return QImage(b.pixels, b.width, b.height, b.width * 4, QImage::Format_ARGB32_Premultiplied);
 }
-
-constexpr int iconSides[] = {16, 24, 32, 48, 64, 128};
 } // namespace
 
 QString PictureBook::resource(Picture picture) {
@@ -157,10 +155,17 @@ void PictureBook::drawAhead(const std::vector<std::pair<Picture, QSize>>& shown,
     });
 }
 
+std::vector<QSize> PictureBook::iconSizes() {
+    std::vector<QSize> sizes;
+    for (int side : {16, 24, 32, 48, 64, 128})
+        sizes.emplace_back(side, side);
+    return sizes;
+}
+
 QIcon PictureBook::windowIcon() {
     QIcon icon;
-    for (int side : iconSides)
-        icon.addPixmap(fitted(Picture::LightBulb, QSize(side, side), 1.0));
+    for (QSize size : iconSizes())
+        icon.addPixmap(fitted(Picture::LightBulb, size, 1.0));
     return icon;
 }
 

@@ -27,6 +27,8 @@ public:
     // Pictures drawn when the game was built; fitted() takes them as they are.
     static void useBaked(const std::vector<BakedPicture>& pictures);
     static QIcon windowIcon();
+    // The sizes the window's icon comes in.
+    static std::vector<QSize> iconSizes();
     // Starts drawing the pictures of the first screen, each with the size of its box, on
     // another thread; fitted() then finds them drawn.
     static void drawAhead(const std::vector<std::pair<Picture, QSize>>& shown, qreal devicePixelRatio);
