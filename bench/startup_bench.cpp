@@ -1,6 +1,7 @@
 // Start-up under X: from exec to the window mapped and painted, and the memory the program
 // holds on its first screen, for the game against a bare Qt window of the same size. The two
-// are started by turns (floor, game, game, floor, ...) so that a busy spell hits both alike.
+// are started by turns (floor, game, game, floor, ...) so that a busy spell hits both alike,
+// and the ratio is the median of the ratios of each pair, two starts side by side in time.
 // Usage: startup_bench [--smoke] FLOOR GAME     (run under Xvfb; scripts/bench.sh does)
 #include "BenchRow.h"
 #include "ChildProcess.h"
@@ -60,10 +61,14 @@ int main(int argc, char** argv) {
                 times[which].push_back(run.milliseconds);
                 peaks[which].push_back(run.peakKb);
             }
-        const double floorMs = median(times[0]), gameMs = median(times[1]);
-        printRow("start-up: exec to the window mapped and painted (Xvfb)",
-                 "bare window " + figure(floorMs, "ms"), figure(gameMs, "ms"), gameMs / floorMs, "≤ 1.15×",
-                 gameMs / floorMs <= 1.15);
+        std::vector<double> ratios;
+        for (int pair = 0; pair < pairs; ++pair)
+            ratios.push_back(times[1][pair] / times[0][pair]);
+        const double ratio = median(ratios);
+        printRow("start-up: exec to the window mapped and painted (Xvfb; the median of " +
+                     std::to_string(pairs) + " pairs' ratios)",
+                 "bare window " + figure(median(times[0]), "ms"), figure(median(times[1]), "ms"), ratio,
+                 "≤ 1.15×", ratio <= 1.15);
         const double floorMb = median(peaks[0]) / 1024, gameMb = median(peaks[1]) / 1024;
         printRow("peak RSS on the title screen", "bare window " + figure(floorMb, "MB"), figure(gameMb, "MB"),
                  gameMb / floorMb, "≤ 1.2×", gameMb / floorMb <= 1.2);
