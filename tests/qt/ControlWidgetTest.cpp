@@ -5,7 +5,9 @@
 
 #include <QAccessible>
 #include <QFontInfo>
+#include <QApplication>
 #include <QLabel>
+#include <QProgressBar>
 #include <QTest>
 #include <QTimer>
 
@@ -145,6 +147,32 @@ TEST_F(ControlWidgets, TheNeedleSweepsOnceRoundTheFace) {
         f.window.render();
         EXPECT_DOUBLE_EQ(needle.needleAngle(), degrees) << value;
     }
+}
+
+// Counts the paint events one widget receives.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TEST_F(ControlWidgets, AMovedGaugeIsDrawnWithTheRestOfTheWindowNotOnItsOwn) {
+    // A widget that painted itself while the window is brought up to date would put the
+    // window on screen twice for one click.
+    f.loadSet();
+    f.beginGame();
+    QApplication::processEvents();
+    auto& bar = dynamic_cast<QProgressBar&>(f.widget("Gauge1"));
+    PaintCounter counter;
+    bar.installEventFilter(&counter);
+    f.form.window.Gauge1.setValue(static_cast<std::int16_t>(f.form.window.Gauge1.value() + 7));
+    f.window.render();
+    EXPECT_EQ(counter.paints, 0);
+    EXPECT_EQ(bar.value(), f.form.window.Gauge1.value());
+    QApplication::processEvents();
+    EXPECT_EQ(counter.paints, 1);
 }
 
 TEST_F(ControlWidgets, TheTimerFollowsTheCountdownPrecisely) {
