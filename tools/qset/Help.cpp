@@ -7,7 +7,8 @@ namespace quandrix::qset {
 namespace {
 const char *const sourceFormat =
     "A source is UTF-8 text, tab-separated, or comma-separated when its name ends in .csv.\n"
-    "A leading byte-order mark is skipped. Its first line names the columns\n"
+    "A leading byte-order mark is skipped; lines may end in LF, CR LF or CR. Its first line\n"
+    "names the columns\n"
     "  category  question  answer1  answer2  answer3  correct\n"
     "in any order (other columns are ignored); each further line is one question. A field may be\n"
     "quoted with double quotes to hold the separator; a quote inside is written twice. The\n"
@@ -47,7 +48,13 @@ std::string commandHelp(std::string_view command) {
                sourceFormat +
                "\n"
                "Every mistake is reported with its file and line. On any mistake FILE is left as it\n"
-               "was: the set is written to a temporary file beside it and renamed into place.\n"
+               "was: the set is written to an unnamed file beside it and put in place only when\n"
+               "complete, so that a build that fails or is interrupted leaves nothing behind.\n"
+               "\n"
+               "FILE may be new or a regular file to replace. When FILE is a symbolic link to a\n"
+               "regular file, the link is followed: the file it names is replaced and the link\n"
+               "kept. A folder, device, pipe or socket is refused, and so is one of the sources\n"
+               "under any name: the build writes nothing then.\n"
                "\n"
                "Example:\n"
                "  qset build history.tsv sport.csv -o MYSET.001\n";
@@ -79,6 +86,8 @@ std::string commandHelp(std::string_view command) {
                "Turns the multiple-choice questions of an Open Trivia Database export (the JSON its\n"
                "API returns, or the list of its \"results\") into a tab-separated source for\n"
                "qset build, on standard output or into FILE. HTML character references are decoded.\n"
+               "FILE is written as qset build writes its set (see \"qset build --help\"); it may not\n"
+               "be the export itself.\n"
                "Each question keeps its right answer and its first two wrong ones; the right answer\n"
                "is stored as answer 1, 2, 3, 1, ... in turn within each category.\n"
                "\n"

@@ -1,5 +1,6 @@
 #include "QsetCommand.h"
 
+#include "AtomicWriter.h"
 #include "Categories.h"
 #include "FileIo.h"
 #include "Help.h"
@@ -66,6 +67,10 @@ int runBuild(const Arguments &a, std::ostream &out, std::ostream &err) {
     if (a.files.empty() || !a.output)
         return usageError("build", a.files.empty() ? "no source given" : "no output file given (-o FILE)",
                           err);
+    if (const std::string refusal = outputRefusal(*a.output, a.files); !refusal.empty()) {
+        err << refusal << "\nqset build: " << *a.output << " was not written\n";
+        return badInput;
+    }
     SourceReading reading;
     for (const std::string &source : a.files)
         readSourceFile(source, reading);
@@ -74,7 +79,7 @@ int runBuild(const Arguments &a, std::ostream &out, std::ostream &err) {
         set = buildQuestionSet(reading.questions);
     std::vector<std::string> errors = reading.errors.empty() ? set.errors : reading.errors;
     std::string writeError;
-    if (errors.empty() && !writeFileAtomically(*a.output, set.bytes, writeError))
+    if (errors.empty() && !AtomicWriter().write(*a.output, set.bytes, writeError))
         errors.push_back(writeError);
     if (!errors.empty()) {
         list(errors, "", err);
@@ -143,7 +148,9 @@ int runImportOpenTdb(const Arguments &a, std::ostream &out, std::ostream &err) {
         return usageError("import-opentdb", "give exactly one JSON file", err);
     const std::string &path = a.files[0];
     std::string json, error;
-    if (!readWholeFile(path, json, error)) {
+    if (a.output)
+        error = outputRefusal(*a.output, a.files);
+    if (!error.empty() || !readWholeFile(path, json, error)) {
         err << "qset import-opentdb: " << error << '\n';
         return badInput;
     }
@@ -154,7 +161,7 @@ int runImportOpenTdb(const Arguments &a, std::ostream &out, std::ostream &err) {
     }
     list(result.skipped, path + ": skipped ", err);
     if (a.output) {
-        if (!writeFileAtomically(*a.output, result.source, error)) {
+        if (!AtomicWriter().write(*a.output, result.source, error)) {
             err << "qset import-opentdb: " << error << '\n';
             return badInput;
         }
