@@ -52,6 +52,21 @@ TEST_P(AtomicWrite, LeavesNothingWhenInterrupted) {
     }
 }
 
+TEST_P(AtomicWrite, KeepsAHangUpIgnoredUnderNohup) {
+    write("SET.001", "old bytes");
+    const int status = runInChild([&] {
+        std::signal(SIGHUP, SIG_IGN);
+        AtomicWriter writer(GetParam());
+        writer.beforePublish = [] { ::raise(SIGHUP); };
+        std::string error;
+        return writer.write(path("SET.001"), "new bytes", error) ? 0 : 1;
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(read(path("SET.001")), "new bytes");
+    EXPECT_EQ(files(), std::vector<std::string>{"SET.001"});
+}
+
 TEST_P(AtomicWrite, LeavesNothingThatOutlivesTheNextWriteWhenKilled) {
     write("SET.001", "old bytes");
     const int status = interruptedWrite(SIGKILL);

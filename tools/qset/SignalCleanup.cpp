@@ -38,8 +38,12 @@ void SignalCleanup::arm(const std::string& path) {
     struct sigaction action {};
     action.sa_handler = removeAndDie;
     action.sa_mask = fatalSet();
-    for (std::size_t i = 0; i < fatalSignals.size(); ++i)
-        sigaction(fatalSignals[i], &action, &previous[i]);
+    for (std::size_t i = 0; i < fatalSignals.size(); ++i) {
+        sigaction(fatalSignals[i], nullptr, &previous[i]);
+        // A signal the caller ignores (a hang-up under nohup) stays ignored.
+        if (previous[i].sa_handler != SIG_IGN)
+            sigaction(fatalSignals[i], &action, nullptr);
+    }
     armed_ = true;
 }
 
