@@ -7,8 +7,16 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QSettings>
 
 namespace quandrix {
+
+QtDialogs::QtDialogs() {
+    // Qt's dialogs keep their history, sidebar and custom colours in a settings file in the
+    // player's home, and read it back next time; the game keeps nothing between runs. No folder
+    // can ever be made under /dev/null, so there they find nothing to read and can write nothing.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+}
 
 MessageAnswer QtDialogs::messageBox(const std::string& text, const std::string& title, MessageButtons buttons,
                                     MessageIcon icon) {
@@ -28,7 +36,13 @@ std::optional<std::string> QtDialogs::openFile(const std::string& title, const s
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (!fileDialogState_.isEmpty()) {
+        dialog.restoreState(fileDialogState_);
+        dialog.setDirectory(QDir::currentPath());
+    }
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    fileDialogState_ = dialog.saveState();
+    if (!accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first().toStdString();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 
+#include <QByteArray>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -11,6 +12,7 @@ namespace quandrix {
 // The message boxes and the file and colour dialogs on Qt, modal over the window.
 class QtDialogs : public Dialogs {
 public:
+    QtDialogs();
     void setParent(QWidget* parent) { parent_ = parent; }
     MessageAnswer messageBox(const std::string& text, const std::string& title, MessageButtons buttons,
                              MessageIcon icon) override;
@@ -23,6 +25,8 @@ public:
 
 private:
     QPointer<QWidget> parent_;
+    // The file dialog's history, sidebar and columns, kept for this run only.
+    QByteArray fileDialogState_;
 };
 
 } // namespace quandrix

@@ -1,4 +1,5 @@
 #include "../TestSupport.h"
+#include "WhenOpen.h"
 #include "qt/ColourConversion.h"
 #include "qt/QtDialogs.h"
 
@@ -8,7 +9,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -17,19 +17,8 @@
 namespace quandrix::test {
 namespace {
 
-// Runs `act` on the dialog once it is open. A dialog of another kind is closed, so that a
-// failing test never hangs.
 template <typename Dialog> void whenOpen(std::function<void(Dialog&)> act) {
-    QTimer::singleShot(0, [act] {
-        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-            act(*dialog);
-            return;
-        }
-        ADD_FAILURE() << "the expected dialog is not open";
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* other = qobject_cast<QDialog*>(window))
-                other->reject();
-    });
+    test::whenOpen<Dialog>(act, [] { ADD_FAILURE() << "the expected dialog is not open"; });
 }
 
 TEST(QtDialogs, WritesFileFiltersAsQtDoes) {
@@ -65,6 +54,23 @@ TEST(QtDialogs, OpenFileCancelledChoosesNothing) {
     whenOpen<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
     QtDialogs dialogs;
     EXPECT_FALSE(dialogs.openFile("Select Question Set", "All Files|*.*").has_value());
+}
+
+TEST(QtDialogs, TheFileDialogKeepsItsHistoryForTheRunAndStillOpensInTheGamesFolder) {
+    TempDir visited;
+    const QString visitedPath = QString::fromStdString(visited.path.string());
+    QtDialogs dialogs;
+    whenOpen<QFileDialog>([&](QFileDialog& dialog) {
+        dialog.setDirectory(visitedPath);
+        dialog.reject();
+    });
+    dialogs.openFile("Select Question Set", "All Files|*.*");
+    whenOpen<QFileDialog>([&](QFileDialog& dialog) {
+        EXPECT_TRUE(dialog.history().contains(visitedPath)) << dialog.history().join(u' ').toStdString();
+        EXPECT_EQ(dialog.directory().canonicalPath(), QDir::current().canonicalPath());
+        dialog.reject();
+    });
+    dialogs.openFile("Select Question Set", "All Files|*.*");
 }
 
 TEST(QtDialogs, MessageBoxesShowTheirIconAndButtons) {
