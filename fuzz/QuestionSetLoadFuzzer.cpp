@@ -1,7 +1,8 @@
 // A question set of arbitrary bytes, loaded through the controller as Change Question Set
 // loads it, its statistics read, then a round played on it by a few presses, all decided by
 // the input. After every step the game's invariants must hold: cursors within their groups,
-// `correctslot` 0 to 3, every text valid UTF-8, and the set itself never changed.
+// `correctslot` 0 to 3, holdings and money in range, every text valid UTF-8, and the set itself
+// never changed.
 //
 // Input layout, from the end: a 4-byte seed for the game's random draws, a byte of options,
 // a press count and that many presses; everything before them is the question set.
@@ -12,7 +13,6 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <cmath>
 #include <cstring>
 
 namespace {
@@ -46,22 +46,15 @@ Script readScript(const std::uint8_t* data, std::size_t size) {
     return script;
 }
 
-void cursorWithin(int cursor, double count, const char* group) {
-    const double last = std::max(1.0, std::ceil(count));
-    fuzz::require(cursor >= 1 && cursor <= last, "a cursor lies outside its group", group);
-}
-
+// The game's invariants, as the soak and monkey tests check them, and once a set is loaded
+// every cursor on a record of its group.
 void checkInvariants(Form1& form) {
+    if (const std::string breach = test::invariantBreach(form); !breach.empty())
+        fuzz::broken("a game invariant broke", breach);
     const GameState& s = form.state;
-    cursorWithin(s.entnext, s.entcount, "Entertainment");
-    cursorWithin(s.geonext, s.geocount, "Geography");
-    cursorWithin(s.hisnext, s.hiscount, "History");
-    cursorWithin(s.artnext, s.artcount, "Art & Literature");
-    cursorWithin(s.scinext, s.scicount, "Science & Nature");
-    cursorWithin(s.sportnext, s.sportcount, "Sport");
-    fuzz::require(s.correctslot >= 0 && s.correctslot <= 3, "correctslot lies outside 0 to 3");
-    for (const auto& [name, control] : form.window.all())
-        fuzz::require(fuzz::isValidUtf8(control->text), "a control's text is not valid UTF-8", name);
+    for (double cursor : {double(s.entnext), double(s.geonext), double(s.hisnext), double(s.artnext),
+                          double(s.scinext), double(s.sportnext)})
+        fuzz::require(cursor >= 1, "a cursor of a loaded set stands before its group's first record");
 }
 
 // The statistics the title screen shows: nine lines, a count on each of the first six.
