@@ -25,7 +25,9 @@ void LongestAnswerTally::add(const Question& q) {
 }
 
 std::string LongestAnswerTally::share(const Count& count) const {
-    const long percent = count.withLongest ? std::lround(100.0 * count.rightLongest / count.withLongest) : 0;
+    if (count.withLongest == 0)
+        return "-";
+    const long percent = std::lround(100.0 * count.rightLongest / count.withLongest);
     return std::to_string(percent) + "% (" + std::to_string(count.rightLongest) + " of " +
            std::to_string(count.withLongest) + ")";
 }

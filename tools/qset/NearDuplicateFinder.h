@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -21,11 +20,14 @@ namespace quandrix::qset {
 // shingles of consecutive words would miss it.
 //
 // Closeness is the Jaccard similarity of two key-word sets (shared words over all words). The
-// search is exact yet quick: words are ranked from rarest to commonest, and two sets can
-// reach the threshold only if each one's few rarest words meet the other's (prefix
-// filtering), so a question is compared only with the few that share a rare word, not with
-// all 60,000 of a full set. MinHash would estimate the same measure, but not exactly, and this
-// size does not need it.
+// search is exact yet quick (the AllPairs method of Bayardo, Ma and Srikant): words are ranked
+// from rarest to commonest, and two sets can reach the threshold only if the first few, rarest
+// words of each meet (prefix filtering) and their sizes are not too far apart, so a question
+// is compared only with the few that share a rare word with it, not with all 60,000 of a
+// full set. Where a common word is the rarest two sets share, the positions of that word in
+// the two sets bound how many more they can share (the positional filter of PPJoin), which
+// keeps candidates few even then. MinHash would estimate the same measure, but not exactly,
+// and this size does not need it.
 class NearDuplicateFinder {
 public:
     explicit NearDuplicateFinder(double threshold) : threshold_(threshold) {}
@@ -42,14 +44,28 @@ public:
 
 private:
     std::size_t id(const std::string& word);
-    std::optional<Match> earliestMatch(std::size_t n, const std::vector<std::vector<std::size_t>>& index,
-                                       std::vector<std::size_t>& seen) const;
-    std::size_t prefixLength(std::size_t size) const;
+    void rankByRarity();
+    // How many words of a set, rarest first, another set must meet to share at least this
+    // share of the set's words.
+    std::size_t prefixLength(std::size_t size, double share) const;
+    void matchesOf(std::size_t n, std::vector<Match>& matches);
 
     double threshold_;
     std::vector<std::vector<std::size_t>> sets_; // word ids, then ranks
     std::unordered_map<std::string, std::size_t> ids_;
     std::vector<std::size_t> frequency_; // by word id: in how many questions
+    struct Entry {
+        std::size_t set, position; // the word's place in the set, rarest first
+    };
+    // By rank: the questions, smallest first, whose indexed prefix holds the word, and how
+    // many of them are already too small to matter.
+    std::vector<std::vector<Entry>> index_;
+    std::vector<std::size_t> tooSmall_;
+    // By question, while another is looked up: whether it was met, and how many words of the
+    // two prefixes it shares so far, or -1 once it cannot reach the threshold.
+    std::vector<std::size_t> metBy_;
+    std::vector<long> shared_;
+    std::vector<std::size_t> candidates_;
 };
 
 } // namespace quandrix::qset
