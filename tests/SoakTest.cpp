@@ -15,33 +15,6 @@
 namespace quandrix {
 namespace {
 
-// Dialog answers chosen at random too: Yes or No, a set or cancel, a colour or cancel.
-class RandomDialogs : public Dialogs {
-public:
-    RandomDialogs(std::mt19937_64& choices, std::string setPath)
-        : choices_(choices), setPath_(std::move(setPath)) {}
-    MessageAnswer messageBox(const std::string&, const std::string&, MessageButtons buttons,
-                             MessageIcon) override {
-        if (buttons == MessageButtons::Ok)
-            return MessageAnswer::Ok;
-        return choices_() % 2 ? MessageAnswer::Yes : MessageAnswer::No;
-    }
-    std::optional<std::string> openFile(const std::string&, const std::string&) override {
-        if (choices_() % 4 == 0)
-            return std::nullopt;
-        return setPath_;
-    }
-    std::optional<Colour> chooseColour() override {
-        if (choices_() % 2)
-            return std::nullopt;
-        return static_cast<Colour>(choices_() & 0xFFFFFF);
-    }
-
-private:
-    std::mt19937_64& choices_;
-    std::string setPath_;
-};
-
 int soakRounds() {
     const char* configured = std::getenv("QUANDRIX_SOAK_ROUNDS");
     return configured ? std::atoi(configured) : 100000;
@@ -97,7 +70,7 @@ TEST(Soak, RandomPlayKeepsTheGameConsistent) {
     const std::string setPath = dir.write("QSET.001", setBytes);
     std::mt19937_64 choices(20261216);
     test::SeededRandom gameRandom(7);
-    RandomDialogs dialogs(choices, setPath);
+    test::RandomDialogs dialogs(choices, {setPath});
     test::FakeDisplay display;
     Form1 form(gameRandom, dialogs, display);
     form.load();
@@ -152,6 +125,7 @@ TEST(Soak, RandomPlayKeepsTheGameConsistent) {
         }
 
         const Counters after = Counters::of(s);
+        ASSERT_EQ(test::invariantBreach(form), "") << "after " << events;
         ASSERT_TRUE(s.passes >= 0 && s.passes <= 9) << s.passes << " after " << events;
         ASSERT_TRUE(s.bonuses >= 0 && s.bonuses <= 9) << s.bonuses << " after " << events;
         ASSERT_TRUE(isPotSum(s.pot)) << s.pot << " after " << events;

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <random>
 #include <stdexcept>
@@ -29,6 +31,75 @@ std::optional<std::string> FakeDialogs::openFile(const std::string& title, const
 }
 
 std::optional<Colour> FakeDialogs::chooseColour() { return colourToChoose; }
+
+MessageAnswer RandomDialogs::messageBox(const std::string&, const std::string&, MessageButtons buttons,
+                                        MessageIcon) {
+    if (buttons == MessageButtons::Ok)
+        return MessageAnswer::Ok;
+    return choices_() % 2 ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+std::optional<std::string> RandomDialogs::openFile(const std::string&, const std::string&) {
+    if (files_.empty() || choices_() % 4 == 0)
+        return std::nullopt;
+    return files_[choices_() % files_.size()];
+}
+
+std::optional<Colour> RandomDialogs::chooseColour() {
+    if (choices_() % 2)
+        return std::nullopt;
+    return static_cast<Colour>(choices_() & 0xFFFFFF);
+}
+
+namespace {
+bool validUtf8(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
+        if (length == 0 || i + length > text.size())
+            return false;
+        for (int k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                return false;
+        i += length;
+    }
+    return true;
+}
+
+// A cursor stands on a record of its group, or at 0 before the first question is asked.
+bool cursorInGroup(double cursor, double count) {
+    return cursor >= 0 && cursor <= std::max(1.0, std::ceil(count));
+}
+} // namespace
+
+std::string invariantBreach(Form1& form) {
+    const GameState& s = form.state;
+    if (s.passes < 0 || s.passes > 9)
+        return "passes " + std::to_string(s.passes);
+    if (s.bonuses < 0 || s.bonuses > 9)
+        return "bonuses " + std::to_string(s.bonuses);
+    if (s.correctslot < 0 || s.correctslot > 3)
+        return "correctslot " + std::to_string(s.correctslot);
+    if (s.credit < -1e-6 || std::abs(s.credit / 0.2 - std::round(s.credit / 0.2)) > 1e-3)
+        return "credit " + std::to_string(s.credit);
+    const std::pair<double, double> cursors[] = {{s.entnext, s.entcount}, {s.geonext, s.geocount},
+                                                 {s.hisnext, s.hiscount}, {s.artnext, s.artcount},
+                                                 {s.scinext, s.scicount}, {s.sportnext, s.sportcount}};
+    for (auto [cursor, count] : cursors)
+        if (!cursorInGroup(cursor, count))
+            return "a cursor at " + std::to_string(cursor) + " in a group of " + std::to_string(count);
+    for (const auto& [name, control] : form.window.all())
+        if (!validUtf8(control->text))
+            return name + " shows text that is not UTF-8";
+    for (const MenuItem* item : form.menu.all())
+        if (!validUtf8(item->caption))
+            return item->name + " has a caption that is not UTF-8";
+    return {};
+}
 
 std::string questionSetBytes(const std::vector<std::string>& countFields,
                              const std::vector<TestQuestion>& records) {

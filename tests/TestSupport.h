@@ -67,6 +67,27 @@ public:
     std::vector<const Control*> repaints;
 };
 
+// Dialog answers chosen at random too: Yes or No, one of the given files or cancel, a colour
+// or cancel.
+class RandomDialogs : public Dialogs {
+public:
+    RandomDialogs(std::mt19937_64& choices, std::vector<std::string> files)
+        : choices_(choices), files_(std::move(files)) {}
+    MessageAnswer messageBox(const std::string& text, const std::string& title, MessageButtons buttons,
+                             MessageIcon icon) override;
+    std::optional<std::string> openFile(const std::string& title, const std::string& filter) override;
+    std::optional<Colour> chooseColour() override;
+
+private:
+    std::mt19937_64& choices_;
+    std::vector<std::string> files_;
+};
+
+// What must hold whatever happened before: holdings and money in range, the right answer's slot
+// and the question cursors within bounds, and every text the window and menus show valid UTF-8.
+// Empty when all holds, otherwise what broke.
+std::string invariantBreach(Form1& form);
+
 // One question of a test set, written as the game's files hold it.
 struct TestQuestion {
     std::string question, a1, a2, a3;
