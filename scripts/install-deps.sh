@@ -2,7 +2,9 @@
 # Installs the Debian packages the game, its tools and its tests need, when any is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev libgtest-dev
-          nlohmann-json3-dev libstemmer-dev fonts-liberation2 fonts-bebas-neue fontconfig)
+          nlohmann-json3-dev libstemmer-dev fonts-liberation2 fonts-bebas-neue fontconfig
+          # the Debian package: its icons, its making and its checks
+          librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream man-db)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
