@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs the whole test suite twice: a normal build, then one under
-# AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the run; then each
-# fuzz target briefly, so that none of them rots.
+# Builds and runs the whole test suite twice: a normal build, whose Debian package is then
+# built and checked, and one under AddressSanitizer and UndefinedBehaviorSanitizer, where any
+# report fails the run; then each fuzz target briefly, so that none of them rots.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -13,6 +13,9 @@ jobs=$(nproc)
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs"
+# The Debian package of that build, and what an installed game must do.
+scripts/package.sh build-test
+scripts/check-package.sh build-test
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUANDRIX_SANITIZE=ON
 cmake --build build-asan -j "$jobs"

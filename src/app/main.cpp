@@ -9,6 +9,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUANDRIX_APP_ID));
     quandrix::ClassicLook::apply(app);
 
     quandrix::ClockSeededRandom random;
