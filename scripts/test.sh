@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite twice: a normal build, whose Debian package is then
 # built and checked, and one under AddressSanitizer and UndefinedBehaviorSanitizer, where any
-# report fails the run.
+# report fails the run; then each fuzz target briefly, so that none of them rots.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -20,3 +20,5 @@ scripts/check-package.sh build-test
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUANDRIX_SANITIZE=ON
 cmake --build build-asan -j "$jobs"
 QUANDRIX_SOAK_ROUNDS=${QUANDRIX_SOAK_ROUNDS_ASAN:-10000} ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+scripts/fuzz.sh 20

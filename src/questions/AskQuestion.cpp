@@ -101,7 +101,7 @@ void typeOut(GameContext& game, Control& box, const std::string& text) {
         while (i + len < text.size() && (static_cast<unsigned char>(text[i + len]) & 0xC0) == 0x80)
             ++len;
         i += len;
-        box.text = text.substr(0, i);
+        box.text.assign(text, 0, i); // reuses the text's storage, character after character
         game.display.sleep(typewriterPauseMs);
         game.display.repaint(box);
     }

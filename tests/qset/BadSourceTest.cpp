@@ -1,7 +1,5 @@
 #include "QsetFixture.h"
 
-#include <cctype>
-
 namespace quandrix::qset::test {
 namespace {
 
@@ -74,13 +72,8 @@ TEST_P(BadSourceTest, ReportsFileAndLineAndWritesNothing) {
     EXPECT_EQ(files(), std::vector<std::string>{bad.name}) << "no set and no temporary file";
 }
 
-INSTANTIATE_TEST_SUITE_P(EachKind, BadSourceTest, testing::ValuesIn(badSources), [](const auto &info) {
-    std::string name = info.param.what;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(EachKind, BadSourceTest, testing::ValuesIn(badSources),
+                         [](const auto &info) { return caseName(info.param.what); });
 
 using BuildFailure = QsetFixture;
 

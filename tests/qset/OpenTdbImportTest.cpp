@@ -85,6 +85,16 @@ TEST_F(OpenTdbImport, RejectsWhatIsNoExport) {
     EXPECT_EQ(files(), (std::vector<std::string>{"broken.json", "other.json"}));
 }
 
+TEST_F(OpenTdbImport, RejectsNumbersTooLargeForADoubleWhereverTheyStand) {
+    for (const std::string json : {"1e999", R"({"results":[{"x":-1e400}]})", R"([{"type": 1e309}])"}) {
+        write("big.json", json);
+        EXPECT_EQ(run({"import-opentdb", path("big.json"), "-o", path("out.tsv")}), 1) << json;
+        EXPECT_NE(err.find(path("big.json") + ": it is not valid JSON: "), std::string::npos) << err;
+        EXPECT_NE(err.find("number overflow"), std::string::npos) << err;
+        EXPECT_EQ(files(), std::vector<std::string>{"big.json"});
+    }
+}
+
 TEST_F(OpenTdbImport, HelpMapsEveryCategoryAndNamesTheLicence) {
     ASSERT_EQ(run({"import-opentdb", "--help"}), 0);
     EXPECT_NE(out.find("Entertainment: Books -> Art & Literature"), std::string::npos) << out;

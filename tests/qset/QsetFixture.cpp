@@ -3,11 +3,23 @@
 #include "QsetCommand.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <stdexcept>
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace quandrix::qset::test {
+
+std::string caseName(std::string description) {
+    for (char &c : description)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return description;
+}
 
 QsetFixture::QsetFixture() {
     std::random_device device;
@@ -44,6 +56,43 @@ int QsetFixture::run(const std::vector<std::string> &args) {
     out = outStream.str();
     err = errStream.str();
     return status;
+}
+
+int QsetFixture::runInChild(const std::function<int()> &body) {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        throw std::runtime_error("no pipe for a child process");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        const int status = body();
+        const std::string text = err;
+        for (std::size_t done = 0; done < text.size();) {
+            const ssize_t wrote = ::write(pipeFds[1], text.data() + done, text.size() - done);
+            if (wrote <= 0)
+                break;
+            done += static_cast<std::size_t>(wrote);
+        }
+        ::_exit(status);
+    }
+    ::close(pipeFds[1]);
+    err.clear();
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        err.append(buffer, static_cast<std::size_t>(got));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return status;
+}
+
+int QsetFixture::runUnprivileged(const std::vector<std::string> &args) {
+    return runInChild([&] {
+        constexpr uid_t nobody = 65534;
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+            return 99;
+        return run(args);
+    });
 }
 
 std::string QsetFixture::sixCategorySource() {

@@ -19,18 +19,16 @@ class Parser {
     }
 
   private:
-    bool atLineEnd() const {
-        return at_ >= text_.size() || text_[at_] == '\n' ||
-               (text_[at_] == '\r' && (next() == '\n' || at_ + 1 == text_.size()));
-    }
-    char next() const { return at_ + 1 < text_.size() ? text_[at_ + 1] : '\0'; }
+    // LF, CR LF, or CR alone as older Mac programs write.
+    bool atLineEnd() const { return at_ >= text_.size() || text_[at_] == '\n' || text_[at_] == '\r'; }
     void skipLineEnd() {
-        if (at_ < text_.size() && text_[at_] == '\r')
+        if (at_ >= text_.size())
+            return;
+        if (text_[at_] == '\r')
             ++at_;
-        if (at_ < text_.size() && text_[at_] == '\n') {
+        if (at_ < text_.size() && text_[at_] == '\n')
             ++at_;
-            ++line_;
-        }
+        ++line_;
     }
     void skipRestOfLine() {
         while (!atLineEnd())
@@ -88,7 +86,7 @@ class Parser {
                 }
                 return true;
             }
-            if (c == '\n')
+            if (c == '\n' || (c == '\r' && (at_ == text_.size() || text_[at_] != '\n')))
                 ++line_;
             field += c;
         }

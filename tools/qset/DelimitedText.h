@@ -23,7 +23,7 @@ struct DelimitedText {
 
 // Rows of tab- or comma-separated text. A field that starts with a double quote runs to the
 // matching quote, may hold separators and line breaks, and writes a quote inside as two.
-// A leading byte-order mark is skipped; lines may end in LF or CR LF.
+// A leading byte-order mark is skipped; lines may end in LF, CR LF or CR.
 DelimitedText parseDelimited(std::string_view text, char separator);
 
 } // namespace quandrix::qset

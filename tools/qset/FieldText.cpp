@@ -1,6 +1,7 @@
 #include "FieldText.h"
 
 #include "Cp1252Encoder.h"
+#include "PrintableText.h"
 
 #include <algorithm>
 
@@ -20,9 +21,12 @@ FieldText fitField(std::string_view utf8, int width) {
         return out;
     }
     out.bytes = std::move(encoded.bytes);
-    if (std::any_of(out.bytes.begin(), out.bytes.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
-        out.problem = "holds a line break, tab or other control character";
+    const auto control = std::find_if(out.bytes.begin(), out.bytes.end(),
+                                      [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+    if (control != out.bytes.end())
+        out.problem = "holds a line break, tab or other control character (" +
+                      printableBytes(std::string_view(&*control, 1)) + " at character " +
+                      std::to_string(control - out.bytes.begin() + 1) + ")";
     else if (out.bytes.size() > static_cast<std::size_t>(width))
         out.problem = "is " + std::to_string(out.bytes.size()) + " characters long; at most " +
                       std::to_string(width) + " fit";

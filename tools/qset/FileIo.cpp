@@ -1,45 +1,40 @@
 #include "FileIo.h"
 
 #include <cerrno>
-#include <cstdio>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace quandrix::qset {
 
 namespace {
-std::string failure(const std::string &path, const std::string &reason) {
-    return path + ": " + reason;
-}
+std::string failure(const std::string &path, const std::string &reason) { return path + ": " + reason; }
 
-bool writeAll(int fd, const std::string &bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            return false;
-        done += static_cast<std::size_t>(wrote);
-    }
-    return true;
+std::string notRegular(const std::string &path, mode_t mode) {
+    if (S_ISDIR(mode))
+        return failure(path, "is a folder, not a file");
+    return failure(path, "is not a regular file (a device, pipe or socket)");
 }
 } // namespace
+
+std::string fileProblem(const std::string &path, int error) {
+    return failure(path, error == ENOENT ? "no such file" : std::strerror(error));
+}
 
 bool readWholeFile(const std::string &path, std::string &content, std::string &error) {
     // Non-blocking, so that a pipe named by mistake cannot hang the tool.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        error = failure(path, errno == ENOENT ? "no such file" : std::strerror(errno));
+        error = fileProblem(path, errno);
         return false;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        error = failure(path, S_ISDIR(info.st_mode) ? "is a folder, not a file" : "is not a regular file");
+        error = notRegular(path, info.st_mode);
         return false;
     }
     content.clear();
@@ -49,7 +44,7 @@ bool readWholeFile(const std::string &path, std::string &content, std::string &e
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
-            error = failure(path, std::strerror(errno));
+            error = fileProblem(path, errno);
             ::close(fd);
             return false;
         }
@@ -61,32 +56,52 @@ bool readWholeFile(const std::string &path, std::string &content, std::string &e
     return true;
 }
 
-bool writeFileAtomically(const std::string &path, const std::string &bytes, std::string &error) {
-    const std::filesystem::path target(path);
-    if (std::filesystem::is_directory(target)) {
-        error = failure(path, "is a folder, not a file");
+bool outputTarget(const std::string &output, std::string &target, std::string &error) {
+    struct stat info {};
+    if (::lstat(output.c_str(), &info) != 0) {
+        if (errno == ENOENT) { // a new file, or a folder that is missing: writing will tell
+            target = output;
+            return true;
+        }
+        error = failure(output, std::string("cannot write there: ") + std::strerror(errno));
         return false;
     }
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        error = failure(path, std::string("cannot write there: ") + std::strerror(errno));
-        return false;
+    target = output;
+    if (S_ISLNK(info.st_mode)) {
+        char resolved[PATH_MAX];
+        if (!::realpath(output.c_str(), resolved)) {
+            error = failure(output, errno == ENOENT ? "is a symbolic link to a file that does not exist"
+                                                    : std::string("cannot write there: ") + std::strerror(errno));
+            return false;
+        }
+        target = resolved;
+        if (::stat(resolved, &info) != 0) {
+            error = failure(output, std::string("cannot write there: ") + std::strerror(errno));
+            return false;
+        }
     }
-    // mkstemp makes the file private; a question set is for everyone to read.
-    bool ok = writeAll(fd, bytes) && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
-    int reason = errno;
-    if (::close(fd) != 0 && ok)
-        ok = false, reason = errno;
-    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0)
-        ok = false, reason = errno;
-    if (!ok) {
-        error = failure(path, std::string("cannot write it: ") + std::strerror(reason));
-        ::unlink(temporary.c_str());
+    if (!S_ISREG(info.st_mode)) {
+        error = notRegular(output, info.st_mode);
         return false;
     }
     return true;
+}
+
+std::string outputRefusal(const std::string &output, const std::vector<std::string> &inputs) {
+    std::string target, error;
+    if (!outputTarget(output, target, error))
+        return error;
+    struct stat out {};
+    if (::stat(target.c_str(), &out) != 0)
+        return {}; // nothing there yet, so no input either
+    for (const std::string &input : inputs) {
+        struct stat in {};
+        if (::stat(input.c_str(), &in) == 0 && in.st_dev == out.st_dev && in.st_ino == out.st_ino)
+            return failure(output, input == output ? "is also the input; qset never writes over an input"
+                                                   : "is the same file as the input " + input +
+                                                         "; qset never writes over an input");
+    }
+    return {};
 }
 
 } // namespace quandrix::qset

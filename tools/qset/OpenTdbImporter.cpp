@@ -3,6 +3,7 @@
 #include "Categories.h"
 #include "FieldText.h"
 #include "HtmlEntities.h"
+#include "PrintableText.h"
 #include "SourceLine.h"
 #include "questions/QuestionSetFormat.h"
 
@@ -78,10 +79,10 @@ Group ourCategory(const std::string &theirs) {
     for (const auto &[name, group] : categoryMap)
         if (name == theirs) {
             if (!group)
-                throw Skip{"its category \"" + theirs + "\" fits none of ours"};
+                throw Skip{"its category \"" + printable(theirs) + "\" fits none of ours"};
             return *group;
         }
-    throw Skip{"its category \"" + theirs + "\" is not one the importer knows"};
+    throw Skip{"its category \"" + printable(theirs) + "\" is not one the importer knows"};
 }
 
 class Importer {
@@ -93,7 +94,7 @@ class Importer {
         if (type == "boolean")
             throw Skip{"it is a true/false question"};
         if (type != "multiple")
-            throw Skip{"its type \"" + type + "\" is not multiple choice"};
+            throw Skip{"its type \"" + printable(type) + "\" is not multiple choice"};
         const Group group = ourCategory(decoded(textField(item, "category"), "its category"));
         const std::string question =
             fitted(textField(item, "question"), "the question", qsetformat::questionWidth);
@@ -143,11 +144,17 @@ const Json *questionList(const Json &document, std::string &error) {
 ImportResult importOpenTdb(std::string_view json) {
     Importer importer;
     importer.result.source = sourceHeaderLine();
+    if (looksLikeUtf16(json)) {
+        importer.result.error = "this file is UTF-16; save it as UTF-8";
+        return std::move(importer.result);
+    }
     Json document;
     try {
         document = Json::parse(json);
-    } catch (const Json::parse_error &e) {
-        importer.result.error = std::string("it is not valid JSON: ") + e.what();
+    } catch (const Json::exception &e) {
+        // Syntax errors and numbers too large for a double alike; the library's text may
+        // quote bytes of the file.
+        importer.result.error = std::string("it is not valid JSON: ") + printable(e.what());
         return std::move(importer.result);
     }
     const Json *list = questionList(document, importer.result.error);

@@ -1,14 +1,17 @@
 #include "QsetCommand.h"
 
+#include "AtomicWriter.h"
 #include "Categories.h"
+#include "CheckTarget.h"
 #include "FileIo.h"
 #include "Help.h"
 #include "OpenTdbImporter.h"
-#include "QuestionSetChecker.h"
+#include "QuestionLinter.h"
 #include "QuestionSetDump.h"
 #include "QuestionSetWriter.h"
 #include "SourceReader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -22,10 +25,11 @@ struct Arguments {
     std::vector<std::string> files;
     std::optional<std::string> output;
     bool help = false;
+    bool strict = false; // check: warnings count as problems
     std::string error;
 };
 
-Arguments parse(const std::vector<std::string> &args, bool takesOutput) {
+Arguments parse(const std::vector<std::string> &args, bool takesOutput, bool takesStrict) {
     Arguments parsed;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string &arg = args[i];
@@ -36,6 +40,8 @@ Arguments parse(const std::vector<std::string> &args, bool takesOutput) {
                 parsed.error = arg + " needs a file name";
             else
                 parsed.output = args[i];
+        } else if (takesStrict && arg == "--strict") {
+            parsed.strict = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             parsed.error = "unknown option \"" + arg + "\"";
         } else {
@@ -66,6 +72,10 @@ int runBuild(const Arguments &a, std::ostream &out, std::ostream &err) {
     if (a.files.empty() || !a.output)
         return usageError("build", a.files.empty() ? "no source given" : "no output file given (-o FILE)",
                           err);
+    if (const std::string refusal = outputRefusal(*a.output, a.files); !refusal.empty()) {
+        err << refusal << "\nqset build: " << *a.output << " was not written\n";
+        return badInput;
+    }
     SourceReading reading;
     for (const std::string &source : a.files)
         readSourceFile(source, reading);
@@ -74,7 +84,7 @@ int runBuild(const Arguments &a, std::ostream &out, std::ostream &err) {
         set = buildQuestionSet(reading.questions);
     std::vector<std::string> errors = reading.errors.empty() ? set.errors : reading.errors;
     std::string writeError;
-    if (errors.empty() && !writeFileAtomically(*a.output, set.bytes, writeError))
+    if (errors.empty() && !AtomicWriter().write(*a.output, set.bytes, writeError))
         errors.push_back(writeError);
     if (!errors.empty()) {
         list(errors, "", err);
@@ -122,20 +132,23 @@ void summary(const std::string &path, const CheckReport &report, std::ostream &o
 }
 
 int runCheck(const Arguments &a, std::ostream &out, std::ostream &err) {
-    if (a.files.size() != 1)
-        return usageError("check", "give exactly one question set", err);
-    CheckReport report;
+    if (a.files.empty() || (a.files.size() > 1 && !std::all_of(a.files.begin(), a.files.end(), isSource)))
+        return usageError("check", "give one question set, or one or more sources", err);
+    CheckTarget target;
     std::string error;
-    if (!checkQuestionSet(a.files[0], report, error)) {
+    if (!readCheckTarget(a.files, target, error)) {
         err << "qset check: " << error << '\n';
         return badInput;
     }
-    summary(a.files[0], report, out);
-    list(report.problems, a.files[0] + ": ", out);
-    out << (report.clean() ? std::string("no problems found")
-                           : plural(report.problems.size(), "problem") + " found")
-        << '\n';
-    return report.clean() ? success : badInput;
+    const LintReport lint = QuestionLinter().lint(target.questions);
+    summary(target.name, target.report, out);
+    list(lint.notes, "", out);
+    list(target.report.problems, target.where, out);
+    list(lint.lines(target.where), "", out);
+    const std::size_t problems = target.report.problems.size(), warnings = lint.warnings.size();
+    out << (problems ? plural(problems, "problem") + " found" : std::string("no problems found"))
+        << (warnings ? ", " + plural(warnings, "warning") : std::string()) << '\n';
+    return problems || (a.strict && warnings) ? badInput : success;
 }
 
 int runImportOpenTdb(const Arguments &a, std::ostream &out, std::ostream &err) {
@@ -143,7 +156,9 @@ int runImportOpenTdb(const Arguments &a, std::ostream &out, std::ostream &err) {
         return usageError("import-opentdb", "give exactly one JSON file", err);
     const std::string &path = a.files[0];
     std::string json, error;
-    if (!readWholeFile(path, json, error)) {
+    if (a.output)
+        error = outputRefusal(*a.output, a.files);
+    if (!error.empty() || !readWholeFile(path, json, error)) {
         err << "qset import-opentdb: " << error << '\n';
         return badInput;
     }
@@ -154,7 +169,7 @@ int runImportOpenTdb(const Arguments &a, std::ostream &out, std::ostream &err) {
     }
     list(result.skipped, path + ": skipped ", err);
     if (a.output) {
-        if (!writeFileAtomically(*a.output, result.source, error)) {
+        if (!AtomicWriter().write(*a.output, result.source, error)) {
             err << "qset import-opentdb: " << error << '\n';
             return badInput;
         }
@@ -181,7 +196,7 @@ int runQset(const std::vector<std::string> &args, std::ostream &out, std::ostrea
         err << "qset: unknown command \"" << command << "\"\nRun \"qset --help\" for the commands.\n";
         return usage;
     }
-    const Arguments parsed = parse(args, command == "build" || command == "import-opentdb");
+    const Arguments parsed = parse(args, command == "build" || command == "import-opentdb", command == "check");
     if (parsed.help) {
         out << commandHelp(command);
         return success;

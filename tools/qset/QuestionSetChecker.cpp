@@ -1,6 +1,7 @@
 #include "QuestionSetChecker.h"
 
 #include "Categories.h"
+#include "PrintableText.h"
 #include "QuestionSetFile.h"
 
 #include <algorithm>
@@ -61,7 +62,7 @@ class Checker {
             const std::string field = set_.file->readNext(countWidth);
             if (field.find_first_not_of(" 0123456789") != std::string::npos ||
                 std::floor(set_.counts[g]) != set_.counts[g])
-                problem("the " + std::string(categoryNames[g]) + " count \"" + field +
+                problem("the " + std::string(categoryNames[g]) + " count \"" + printableBytes(field) +
                         "\" is not a whole number of questions; the game reads it as " +
                         number(set_.counts[g]));
         }

@@ -1,22 +1,25 @@
 #include "QuestionSetFile.h"
 
+#include "FileIo.h"
+
+#include <cerrno>
 #include <cmath>
-#include <filesystem>
+#include <sys/stat.h>
 
 namespace quandrix::qset {
 
 std::unique_ptr<QuestionSetFile> QuestionSetFile::open(const std::string &path, std::string &error) {
-    std::error_code failure;
-    const auto status = std::filesystem::status(path, failure);
-    if (!std::filesystem::exists(status)) {
-        error = path + ": no such file";
+    // Checked first, since opening a missing set would create it, as the game does.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        error = fileProblem(path, errno);
         return nullptr;
     }
     auto set = std::make_unique<QuestionSetFile>();
     set->file = BinaryFile::open(path, &error);
     if (!set->file)
         return nullptr;
-    set->size = std::filesystem::file_size(path, failure);
+    set->size = static_cast<std::uintmax_t>(info.st_size);
     set->counts = readHeaderCounts(*set->file);
     set->counts[qsetformat::Sport] = roundToInt16(set->counts[qsetformat::Sport]);
     return set;

@@ -4,6 +4,7 @@
 #include "DelimitedText.h"
 #include "FieldText.h"
 #include "FileIo.h"
+#include "PrintableText.h"
 #include "questions/QuestionSetFormat.h"
 
 #include <algorithm>
@@ -56,7 +57,8 @@ class RowReader {
         if (!missing.empty())
             fail(row.line,
                  "the header line lacks the column(s) " + missing +
-                     "; it names the columns category, question, answer1, answer2, answer3 and correct");
+                     "; it names the columns category, question, answer1, answer2, answer3 and correct" +
+                     controlCharacters(row));
         return missing.empty();
     }
 
@@ -87,6 +89,15 @@ class RowReader {
     }
 
   private:
+    // Names a header field that holds a control character, which no column name does.
+    static std::string controlCharacters(const SourceRow &row) {
+        for (std::size_t f = 0; f < row.fields.size(); ++f)
+            if (printable(row.fields[f]) != row.fields[f])
+                return "; its field " + std::to_string(f + 1) + ", \"" + printable(row.fields[f]) +
+                       "\", holds a control character or a byte that is not UTF-8";
+        return {};
+    }
+
     void fail(int line, const std::string &message) {
         into_.errors.push_back(name_ + ":" + std::to_string(line) + ": " + message);
         failed_ = true;
@@ -96,7 +107,7 @@ class RowReader {
     int category(const std::string &name) {
         if (auto group = groupOfCategory(name))
             return *group;
-        fail("unknown category \"" + name + "\"; use one of " + std::string(categoryList()));
+        fail("unknown category \"" + printable(name) + "\"; use one of " + std::string(categoryList()));
         return 0;
     }
 
@@ -111,7 +122,7 @@ class RowReader {
     int rightAnswer(const std::string &digit) {
         if (digit == "1" || digit == "2" || digit == "3")
             return digit[0] - '0';
-        fail("the right answer is \"" + digit + "\"; it must be 1, 2 or 3");
+        fail("the right answer is \"" + printable(digit) + "\"; it must be 1, 2 or 3");
         return 1;
     }
 
@@ -133,6 +144,10 @@ class RowReader {
 } // namespace
 
 void readSource(const std::string &name, std::string_view text, SourceReading &into) {
+    if (looksLikeUtf16(text)) {
+        into.errors.push_back(name + ": this file is UTF-16; save it as UTF-8");
+        return;
+    }
     const DelimitedText table = parseDelimited(text, endsWithCsv(name) ? ',' : '\t');
     for (const SourceProblem &problem : table.problems)
         into.errors.push_back(name + ":" + std::to_string(problem.line) + ": " + problem.message);
