@@ -29,7 +29,7 @@ BenchWindow::BenchWindow() {
     file.close();
     dialogs_.setPath = path.toStdString();
     window_ = std::make_unique<MainWindow>(form_);
-    display_.setRepaint([this](const Control& control) { window_->repaintControl(control); });
+    window_->attach(display_);
     window_->show();
     window_->menuAction("changeset")->trigger();
     window_->menuAction("newgame")->trigger();

@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
     quandrix::Form1 form(random, dialogs, display);
     quandrix::MainWindow window(form);
     dialogs.setParent(&window);
-    display.setRepaint([&window](const quandrix::Control& control) { window.repaintControl(control); });
+    window.attach(display);
     window.show();
     return QApplication::exec();
 }

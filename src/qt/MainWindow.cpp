@@ -8,11 +8,14 @@
 #include "MenuBarView.h"
 #include "PictureBook.h"
 #include "PictureBox.h"
+#include "QtDisplay.h"
 #include "TimerView.h"
 
 #include <QApplication>
 #include <QLayout>
 #include <QMenuBar>
+
+#include <utility>
 
 namespace quandrix {
 
@@ -113,6 +116,8 @@ void MainWindow::render() {
         palette.setColor(QPalette::Window, back);
         client_->setPalette(palette);
     }
+    // Whatever repaintControl left waiting is drawn with the rest of the window.
+    waiting_ = QRegion();
     for (const Binding& binding : bindings_)
         binding.view->showControl(*binding.control);
     menus_->follow();
@@ -124,8 +129,18 @@ void MainWindow::repaintControl(const Control& control) {
     for (const Binding& binding : bindings_)
         if (binding.control == &control) {
             binding.view->showControl(control);
-            binding.view->widget()->repaint();
+            const QWidget* widget = binding.view->widget();
+            waiting_ += QRect(widget->mapTo(this, QPoint(0, 0)), widget->size());
         }
+}
+
+void MainWindow::drawWaiting() {
+    if (!waiting_.isEmpty())
+        repaint(std::exchange(waiting_, QRegion()));
+}
+
+void MainWindow::attach(QtDisplay& display) {
+    display.showOn([this](const Control& control) { repaintControl(control); }, [this] { drawWaiting(); });
 }
 
 QWidget* MainWindow::control(std::string_view name) const {

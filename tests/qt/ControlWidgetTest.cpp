@@ -2,6 +2,7 @@
 #include "qt/FontBook.h"
 #include "qt/NeedleGauge.h"
 #include "qt/PictureBook.h"
+#include "qt/QtDisplay.h"
 
 #include <QAccessible>
 #include <QFontInfo>
@@ -190,11 +191,27 @@ TEST_F(ControlWidgets, TheTimerFollowsTheCountdownPrecisely) {
     EXPECT_FALSE(timer->isActive());
 }
 
-TEST_F(ControlWidgets, TheTypewriterRedrawsOneControlAtOnce) {
+TEST_F(ControlWidgets, TheTypewritersStepIsDrawnBeforeItsPauseAndOnlyThatControl) {
+    f.loadSet();
+    f.beginGame();
+    QApplication::processEvents();
+    QtDisplay display;
+    f.window.attach(display);
+    PaintCounter question, answer;
+    label("Text6").installEventFilter(&question);
+    label("Text3").installEventFilter(&answer);
     f.form.window.Text6.text = "Typed so f";
-    f.window.repaintControl(f.form.window.Text6);
+    f.form.window.Text3.text = "not yet shown";
+    display.repaint(f.form.window.Text6);
     EXPECT_EQ(label("Text6").text(), QStringLiteral("Typed so f"));
     EXPECT_EQ(label("Text3").text(), QString());
+    // Several controls brought up to date with no pause between go on screen together.
+    EXPECT_EQ(question.paints, 0);
+    display.sleep(0);
+    EXPECT_EQ(question.paints, 1);
+    EXPECT_EQ(answer.paints, 0);
+    display.sleep(0);
+    EXPECT_EQ(question.paints, 1);
 }
 
 TEST(PictureBook, DrawsEveryPictureWithItsDescription) {
