@@ -75,11 +75,16 @@ struct Round {
     Form1 form{random, dialogs, display};
 };
 
-// Nanoseconds per call of each of two pieces of work, timed in alternating batches;
-// the medians of the batches.
-template <typename A, typename B>
-std::pair<double, double> alternate(A&& a, B&& b, int batches, int perBatch) {
-    std::vector<double> timesA, timesB;
+// Nanoseconds per call of a floor and a measure, timed in alternating batches: the median
+// of each, and the median of each pair's ratio, so that a busy spell between pairs does not
+// tip the ratio.
+struct Timing {
+    double floor = 0, measured = 0, ratio = 0;
+};
+
+template <typename Floor, typename Measure>
+Timing alternate(Floor&& floor, Measure&& measure, int batches, int perBatch) {
+    std::vector<double> floors, measures, ratios;
     auto time = [perBatch](auto& work) {
         const Clock::time_point start = Clock::now();
         for (int i = 0; i < perBatch; ++i)
@@ -87,10 +92,11 @@ std::pair<double, double> alternate(A&& a, B&& b, int batches, int perBatch) {
         return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / perBatch;
     };
     for (int batch = 0; batch < batches; ++batch) {
-        timesA.push_back(time(a));
-        timesB.push_back(time(b));
+        floors.push_back(time(floor));
+        measures.push_back(time(measure));
+        ratios.push_back(measures.back() / floors.back());
     }
-    return {median(timesA), median(timesB)};
+    return {median(floors), median(measures), median(ratios)};
 }
 
 void fileWork(const fs::path& set, int batches, int perBatch) {
@@ -112,20 +118,19 @@ void fileWork(const fs::path& set, int batches, int perBatch) {
         auto file = BinaryFile::open(path, &error);
         checksum += readRecord(*file, positions[i]).question.size();
     };
-    const auto [floor, measured] = alternate(bare, game, batches, perBatch);
+    const Timing t = alternate(bare, game, batches, perBatch);
     printRow("one question's file work: open, read the record, close, decode" +
                  std::string(checksum ? "" : " (read nothing)"),
-             "open + pread 281 B + close " + figure(floor / 1000, "µs", 2), figure(measured / 1000, "µs", 2),
-             measured / floor, "≤ 2×", measured / floor <= 2.0);
+             "open + pread 281 B + close " + figure(t.floor / 1000, "µs", 2), figure(t.measured / 1000, "µs", 2),
+             t.ratio, "≤ 2×", t.ratio <= 2.0);
 }
 
 void setSize(const fs::path& small, const fs::path& huge, int batches, int perBatch) {
     Round smallRound(small), hugeRound(huge);
-    const auto [floor, measured] =
-        alternate([&](int) { smallRound.ask(); }, [&](int) { hugeRound.ask(); }, batches, perBatch);
+    const Timing t = alternate([&](int) { smallRound.ask(); }, [&](int) { hugeRound.ask(); }, batches, perBatch);
     printRow("one question asked from a set of 6 × 9,999 records (16.8 MB)",
-             "from 6 records " + figure(floor / 1000, "µs", 2), figure(measured / 1000, "µs", 2),
-             measured / floor, "≤ 1.1×", measured / floor <= 1.1);
+             "from 6 records " + figure(t.floor / 1000, "µs", 2), figure(t.measured / 1000, "µs", 2), t.ratio,
+             "≤ 1.1×", t.ratio <= 1.1);
 }
 } // namespace
 
