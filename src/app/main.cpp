@@ -15,8 +15,9 @@ int main(int argc, char* argv[]) {
     quandrix::FontPreload fonts;
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(QUANDRIX_APP_ID));
-    quandrix::ClassicLook::apply(app);
+    // The look names its fonts, which needs the fonts known.
     fonts.wait();
+    quandrix::ClassicLook::apply(app);
     quandrix::PictureBook::useBaked(quandrix::bakedPictures());
 
     quandrix::ClockSeededRandom random;

@@ -5,6 +5,7 @@
 #include "qt/QtDisplay.h"
 
 #include <QAccessible>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QApplication>
 #include <QLabel>
@@ -212,6 +213,23 @@ TEST_F(ControlWidgets, TheTypewritersStepIsDrawnBeforeItsPauseAndOnlyThatControl
     EXPECT_EQ(answer.paints, 0);
     display.sleep(0);
     EXPECT_EQ(question.paints, 1);
+}
+
+TEST(FontBook, NamesTheFaceThatIsInstalled) {
+    FontBook::registerSubstitutes();
+    if (QFontDatabase::hasFamily(QStringLiteral("Times New Roman")))
+        GTEST_SKIP() << "this machine has the named face itself";
+    struct Case {
+        QString named, installed;
+    };
+    const Case cases[] = {
+        {"Times New Roman", "Liberation Serif"}, // missing: its first installed look-alike
+        {"Liberation Sans", "Liberation Sans"},  // installed: itself
+        {"No Such Face", "No Such Face"},        // missing and no look-alikes: left to Qt
+    };
+    // Qt keeps look-alikes in lower case and matches families whatever their case.
+    for (const Case& c : cases)
+        EXPECT_EQ(FontBook::installedFamily(c.named).toLower(), c.installed.toLower()) << c.named.toStdString();
 }
 
 TEST(PictureBook, DrawsEveryPictureWithItsDescription) {
