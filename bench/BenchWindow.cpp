@@ -29,7 +29,7 @@ BenchWindow::BenchWindow() {
     file.close();
     dialogs_.setPath = path.toStdString();
     window_ = std::make_unique<MainWindow>(form_);
-    display_.setRepaint([this](const Control& control) { window_->repaintControl(control); });
+    window_->attach(display_);
     window_->show();
     window_->menuAction("changeset")->trigger();
     window_->menuAction("newgame")->trigger();
@@ -45,6 +45,17 @@ double BenchWindow::runUntilGameOver() {
     while (!form_.window.Text21.visible)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+QPoint BenchWindow::nextClick() {
+    const WindowModel& w = form_.window;
+    if (w.Text21.visible)
+        window_->menuAction("newgame")->trigger();
+    std::string name = "Command3D3";
+    if (w.Command1.enabled && form_.state.correctslot >= 1)
+        name = "Command" + std::to_string(form_.state.correctslot);
+    const QWidget* button = window_->control(name);
+    return button->mapToGlobal(button->rect().center());
 }
 
 } // namespace quandrix::bench

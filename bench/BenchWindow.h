@@ -34,6 +34,9 @@ public:
     void askQuestion();
     // Runs the event loop until the round has ended; the milliseconds it took.
     double runUntilGameOver();
+    // Where a player goes on to click, in screen pixels: the right answer while a question
+    // is on show, else the first lane button; a new game first when the round has ended.
+    QPoint nextClick();
 
 private:
     QTemporaryDir dir_;

@@ -1,27 +1,33 @@
-// How long the typewriter really takes to show a full-width question (280 characters)
-// against the 280 × 20 ms it asks for.
+// How long the typewriter really takes to show a full-width question and its three answers
+// (100 + 3 × 60 characters) against the 280 × 20 ms it asks for; the median of three.
+// Usage: typewriter_bench [--smoke]
+#include "BenchRow.h"
 #include "BenchWindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 
-#include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 int main(int argc, char* argv[]) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    quandrix::bench::BenchWindow bench;
-    bench.window().menuAction("snapmode")->trigger();
+    using namespace quandrix::bench;
+    BenchWindow bench;
+    if (bench.form().menu.snapmode.checked)
+        bench.window().menuAction("snapmode")->trigger();
     const double asked = 280 * 20.0;
-    std::printf("%8s %12s %8s\n", "asked ms", "measured ms", "ratio");
-    for (int run = 0; run < 3; ++run) {
+    std::vector<double> runs;
+    for (int run = 0; run < (smokeRun(argc, argv) ? 1 : 3); ++run) {
         QElapsedTimer clock;
         clock.start();
         bench.askQuestion();
-        const double measured = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-        std::printf("%8.0f %12.1f %8.3f\n", asked, measured, measured / asked);
+        runs.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
     }
+    const double measured = median(runs);
+    printRow("typewriter: a full-width question and three answers, 280 characters", "280 × 20 ms = 5600 ms",
+             figure(measured, "ms"), measured / asked, "≤ 1.03×", measured / asked <= 1.03);
     return 0;
 }

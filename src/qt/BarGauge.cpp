@@ -19,8 +19,15 @@ BarGauge::BarGauge(const ControlLayout& layout, QWidget* parent)
 void BarGauge::showControl(const Control& control) {
     const auto& gauge = static_cast<const Gauge&>(control);
     showState(*this, control);
-    setRange(gauge.minimum(), gauge.maximum());
-    setValue(std::clamp<int>(gauge.value(), gauge.minimum(), gauge.maximum()));
+    const int value = std::clamp<int>(gauge.value(), gauge.minimum(), gauge.maximum());
+    if (gauge.minimum() != minimum() || gauge.maximum() != maximum() || value != this->value()) {
+        // The progress bar would repaint itself at once, in the middle of bringing the
+        // window up to date; it is drawn with everything else instead.
+        setUpdatesEnabled(false);
+        setRange(gauge.minimum(), gauge.maximum());
+        setValue(value);
+        setUpdatesEnabled(true);
+    }
     const QColor back = toQColor(control.backColour);
     if (back != back_) {
         back_ = back;

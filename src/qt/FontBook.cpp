@@ -1,8 +1,10 @@
 #include "FontBook.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 #include <cmath>
+#include <map>
 #include <mutex>
 
 namespace quandrix {
@@ -25,9 +27,30 @@ int FontBook::pixelSize(double points) {
     return static_cast<int>(std::lround(points * 96.0 / 72.0));
 }
 
+QString FontBook::installedFamily(const QString& named) {
+    static std::mutex guard;
+    static std::map<QString, QString> found;
+    const std::lock_guard<std::mutex> lock(guard);
+    auto it = found.find(named);
+    if (it != found.end())
+        return it->second;
+    QString family = named;
+    if (!QFontDatabase::hasFamily(named))
+        for (const QString& lookAlike : QFont::substitutes(named))
+            if (QFontDatabase::hasFamily(lookAlike)) {
+                family = lookAlike;
+                break;
+            }
+    return found[named] = family;
+}
+
 QFont FontBook::font(const FontSpec& face) {
     registerSubstitutes();
-    QFont font(QString::fromStdString(face.family));
+    // Named by the face that is installed: a font named by a missing face drags its whole
+    // list of look-alikes in as fallbacks, and the toolkit then asks for every fallback of
+    // each when the font is first drawn, which costs start-up milliseconds. Named directly,
+    // the font looks for fallbacks only when a character is missing from it.
+    QFont font(installedFamily(QString::fromStdString(face.family)));
     font.setPixelSize(pixelSize(face.points));
     font.setBold(face.bold);
     font.setItalic(face.italic);

@@ -14,6 +14,9 @@ public:
     static void registerSubstitutes();
     static QFont font(const FontSpec& face);
     static int pixelSize(double points);
+    // The face itself where it is installed, else its first installed look-alike, else the
+    // name as given, for Qt to match as best it can.
+    static QString installedFamily(const QString& named);
 };
 
 } // namespace quandrix

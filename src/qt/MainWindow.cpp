@@ -8,10 +8,14 @@
 #include "MenuBarView.h"
 #include "PictureBook.h"
 #include "PictureBox.h"
+#include "QtDisplay.h"
 #include "TimerView.h"
 
+#include <QApplication>
 #include <QLayout>
 #include <QMenuBar>
+
+#include <utility>
 
 namespace quandrix {
 
@@ -30,6 +34,10 @@ private:
 } // namespace
 
 MainWindow::MainWindow(Form1& form) : QMainWindow(nullptr), form_(form), client_(new QWidget(this)) {
+    // The Load event fills the model first, so that the pictures of the first screen are
+    // drawn on another thread while the widgets are built.
+    form_.load();
+    drawPicturesAhead();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(PictureBook::windowIcon());
@@ -47,11 +55,14 @@ MainWindow::MainWindow(Form1& form) : QMainWindow(nullptr), form_(form), client_
     timer_ = new TimerView(this);
     connect(timer_, &TimerView::tick, this, [this] { handle([this] { form_.Timer1_Timer(); }); });
 
-    form_.load();
     render();
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::drawPicturesAhead() {
+    PictureBook::drawAhead(PictureBox::shownOn(form_.window), qApp->devicePixelRatio());
+}
 
 void MainWindow::buildControls() {
     const auto& layouts = WindowLayout::controls();
@@ -105,6 +116,8 @@ void MainWindow::render() {
         palette.setColor(QPalette::Window, back);
         client_->setPalette(palette);
     }
+    // Whatever repaintControl left waiting is drawn with the rest of the window.
+    waiting_ = QRegion();
     for (const Binding& binding : bindings_)
         binding.view->showControl(*binding.control);
     menus_->follow();
@@ -116,8 +129,18 @@ void MainWindow::repaintControl(const Control& control) {
     for (const Binding& binding : bindings_)
         if (binding.control == &control) {
             binding.view->showControl(control);
-            binding.view->widget()->repaint();
+            const QWidget* widget = binding.view->widget();
+            waiting_ += QRect(widget->mapTo(this, QPoint(0, 0)), widget->size());
         }
+}
+
+void MainWindow::drawWaiting() {
+    if (!waiting_.isEmpty())
+        repaint(std::exchange(waiting_, QRegion()));
+}
+
+void MainWindow::attach(QtDisplay& display) {
+    display.showOn([this](const Control& control) { repaintControl(control); }, [this] { drawWaiting(); });
 }
 
 QWidget* MainWindow::control(std::string_view name) const {

@@ -4,6 +4,7 @@
 #include "controller/Form1.h"
 
 #include <QMainWindow>
+#include <QRegion>
 
 #include <functional>
 #include <map>
@@ -17,6 +18,7 @@ class QAction;
 namespace quandrix {
 
 class KeyboardReach;
+class QtDisplay;
 class MenuBarView;
 class TimerView;
 
@@ -31,8 +33,12 @@ public:
 
     // Brings every widget, the menus and the timer up to date with the model.
     void render();
-    // One control brought up to date and drawn now, for the typewriter.
+    // One control brought up to date now, for the typewriter, and drawn by drawWaiting
+    // or with the rest of the window, whichever comes first.
     void repaintControl(const Control& control);
+    void drawWaiting();
+    // The typewriter's display draws on this window.
+    void attach(QtDisplay& display);
 
     QWidget* client() const { return client_; }
     QWidget* control(std::string_view name) const;
@@ -44,6 +50,7 @@ private:
         ControlWidget* view;
     };
 
+    void drawPicturesAhead();
     void buildControls();
     void connectEvents(QWidget* widget, const std::string& name);
     void handle(const std::function<void()>& event);
@@ -56,6 +63,7 @@ private:
     TimerView* timer_ = nullptr;
     std::unique_ptr<KeyboardReach> keyboard_;
     bool busy_ = false;
+    QRegion waiting_; // brought up to date by repaintControl and not yet drawn
 };
 
 } // namespace quandrix

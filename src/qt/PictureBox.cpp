@@ -32,6 +32,22 @@ void PictureBox::showControl(const Control& control) {
     }
 }
 
+QSize PictureBox::pictureSize(const ControlLayout& layout) {
+    const int inset = layout.border ? 2 * borderWidth : 0;
+    return QSize(WindowLayout::pixels(layout.width) - inset, WindowLayout::pixels(layout.height) - inset);
+}
+
+std::vector<std::pair<Picture, QSize>> PictureBox::shownOn(WindowModel& window) {
+    std::vector<std::pair<Picture, QSize>> shown;
+    for (const ControlLayout& layout : WindowLayout::controls()) {
+        const Control* control = window.find(layout.name);
+        if (layout.kind == ControlKind::PictureBox && control && control->visible &&
+            control->picture != Picture::None)
+            shown.emplace_back(control->picture, pictureSize(layout));
+    }
+    return shown;
+}
+
 QRect PictureBox::pictureArea() const {
     return border_ ? rect().adjusted(borderWidth, borderWidth, -borderWidth, -borderWidth) : rect();
 }

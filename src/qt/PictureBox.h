@@ -2,9 +2,13 @@
 
 #include "ControlWidget.h"
 #include "window/WindowLayout.h"
+#include "window/WindowModel.h"
 
 #include <QPixmap>
 #include <QWidget>
+
+#include <utility>
+#include <vector>
 
 namespace quandrix {
 
@@ -16,6 +20,10 @@ public:
     PictureBox(const ControlLayout& layout, QWidget* parent);
     void showControl(const Control& control) override;
     QWidget* widget() override { return this; }
+    // The size a picture is fitted to in a box of this layout, inside its border.
+    static QSize pictureSize(const ControlLayout& layout);
+    // The pictures the window's picture boxes show now, each with the size it is fitted to.
+    static std::vector<std::pair<Picture, QSize>> shownOn(WindowModel& window);
 
 signals:
     void pointerMoved();

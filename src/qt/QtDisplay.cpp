@@ -5,12 +5,14 @@
 namespace quandrix {
 
 void QtDisplay::sleep(int milliseconds) {
+    if (drawWaiting_)
+        drawWaiting_();
     QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
 void QtDisplay::repaint(const Control& control) {
-    if (repaint_)
-        repaint_(control);
+    if (bringUpToDate_)
+        bringUpToDate_(control);
 }
 
 } // namespace quandrix

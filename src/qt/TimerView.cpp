@@ -1,23 +1,64 @@
 #include "TimerView.h"
 
+#include <algorithm>
+
 namespace quandrix {
 
-TimerView::TimerView(QObject* parent) : QObject(parent), timer_(this) {
+using std::chrono::milliseconds;
+using std::chrono::nanoseconds;
+
+namespace {
+// The time between ticks; an interval below a millisecond ticks every millisecond.
+nanoseconds period(int interval) { return milliseconds(std::max(interval, 1)); }
+} // namespace
+
+TimerView::TimerView(QObject* parent, Clock clock) : QObject(parent), timer_(this), clock_(std::move(clock)) {
     timer_.setObjectName(QStringLiteral("Timer1"));
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &TimerView::tick);
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, &TimerView::deliverDue);
 }
 
+nanoseconds TimerView::steadyClock() { return std::chrono::steady_clock::now().time_since_epoch(); }
+
 void TimerView::follow(const TimerModel& model) {
-    if (!model.enabled) {
-        timer_.stop();
-        starts_ = model.starts;
-        return;
-    }
     const bool restarted = model.starts != starts_;
     starts_ = model.starts;
-    if (restarted || !timer_.isActive() || timer_.interval() != model.interval)
-        timer_.start(model.interval);
+    if (!model.enabled) {
+        running_ = false;
+        timer_.stop();
+        return;
+    }
+    if (restarted || !running_ || interval_ != period(model.interval))
+        start(model.interval);
+}
+
+void TimerView::start(int interval) {
+    running_ = true;
+    interval_ = period(interval);
+    startedAt_ = clock_();
+    delivered_ = 0;
+    ++generation_;
+    armForNextTick();
+}
+
+long long TimerView::ticksDue() const { return (clock_() - startedAt_) / interval_; }
+
+void TimerView::deliverDue() {
+    const unsigned generation = generation_;
+    while (running_ && generation == generation_ && delivered_ < ticksDue()) {
+        ++delivered_;
+        emit tick(); // its handler may stop or restart the clock
+    }
+    if (running_ && generation == generation_)
+        armForNextTick();
+}
+
+void TimerView::armForNextTick() {
+    const nanoseconds wait = startedAt_ + (delivered_ + 1) * interval_ - clock_();
+    // Rounded up: the timer counts whole milliseconds and must not wake before the tick is due.
+    const auto ms = std::chrono::ceil<milliseconds>(std::max(wait, nanoseconds(0)));
+    timer_.start(ms);
 }
 
 } // namespace quandrix

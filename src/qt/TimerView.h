@@ -5,23 +5,48 @@
 #include <QObject>
 #include <QTimer>
 
+#include <chrono>
+#include <functional>
+
 namespace quandrix {
 
 // The countdown's real timer, following the model: running while enabled, at its interval,
-// and started afresh at every clock start. Precise, so 2 ms and 15 ms intervals hold as
-// closely as the machine allows.
+// and started afresh at every clock start. Tick n falls due n intervals after the start,
+// so the countdown keeps real time however short the interval: when the machine falls
+// behind, the ticks that fell due meanwhile are all delivered, in order, at the next wake.
 class TimerView : public QObject {
     Q_OBJECT
 public:
-    explicit TimerView(QObject* parent);
+    // Time on a steady clock; the real one unless a test brings its own.
+    using Clock = std::function<std::chrono::nanoseconds()>;
+
+    explicit TimerView(QObject* parent, Clock clock = steadyClock);
     void follow(const TimerModel& model);
+    void setClock(Clock clock) { clock_ = std::move(clock); }
+    // Sends one tick for every one that has fallen due and not been sent, then waits for
+    // the next. The timer calls it; tests may call it directly.
+    void deliverDue();
+
+    static std::chrono::nanoseconds steadyClock();
 
 signals:
     void tick();
 
 private:
+    void start(int interval);
+    void armForNextTick();
+    long long ticksDue() const;
+
     QTimer timer_;
+    Clock clock_;
     int starts_ = 0;
+    bool running_ = false;
+    std::chrono::nanoseconds interval_{0};
+    std::chrono::nanoseconds startedAt_{0};
+    long long delivered_ = 0;
+    // Counts restarts, so that a tick's handler that restarts the clock ends the delivery
+    // of the old clock's ticks.
+    unsigned generation_ = 0;
 };
 
 } // namespace quandrix

@@ -14,10 +14,7 @@ std::string describe(const std::string& path, const char* reason) {
 }
 
 // A missing question set is created empty, as the game has always done; nothing else is written.
-bool createIfMissing(const std::string& path, std::string* error) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 || errno != ENOENT)
-        return true;
+bool createMissing(const std::string& path, std::string* error) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0 && errno != EEXIST) {
         *error = describe(path, std::strerror(errno));
@@ -27,6 +24,11 @@ bool createIfMissing(const std::string& path, std::string* error) {
         ::close(fd);
     return true;
 }
+
+// Non-blocking, so that a pipe or device named by mistake cannot hang the game.
+int openForReading(const std::string& path) {
+    return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
 } // namespace
 
 std::unique_ptr<BinaryFile> BinaryFile::open(const std::string& path, std::string* error) {
@@ -34,10 +36,13 @@ std::unique_ptr<BinaryFile> BinaryFile::open(const std::string& path, std::strin
         *error = "No question set has been chosen.";
         return nullptr;
     }
-    if (!createIfMissing(path, error))
-        return nullptr;
-    // Non-blocking, so that a pipe or device named by mistake cannot hang the game.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // Opened first and created only when missing: a question is asked in as few calls as may be.
+    int fd = openForReading(path);
+    if (fd < 0 && errno == ENOENT) {
+        if (!createMissing(path, error))
+            return nullptr;
+        fd = openForReading(path);
+    }
     if (fd < 0) {
         *error = describe(path, std::strerror(errno));
         return nullptr;

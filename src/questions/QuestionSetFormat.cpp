@@ -44,14 +44,19 @@ std::string withoutLeadingSpaces(std::string text) {
 }
 
 QuestionRecord readRecord(BinaryFile& file, std::int32_t position) {
+    // The whole record in one read, then cut into its fields.
+    const std::string bytes = file.read(position, qsetformat::recordBytes);
+    std::string_view rest = bytes;
+    auto field = [&rest](std::size_t width) {
+        const std::string_view taken = rest.substr(0, width);
+        rest.remove_prefix(width);
+        return cp1252ToUtf8(withoutLeadingSpaces(std::string(taken)));
+    };
     QuestionRecord record;
-    record.question = file.read(position, qsetformat::questionWidth);
+    record.question = field(qsetformat::questionWidth);
     for (std::string& answer : record.answers)
-        answer = file.readNext(qsetformat::answerWidth);
-    record.rightAnswer = static_cast<int>(readCountField(file.readNext(1)));
-    record.question = cp1252ToUtf8(withoutLeadingSpaces(record.question));
-    for (std::string& answer : record.answers)
-        answer = cp1252ToUtf8(withoutLeadingSpaces(answer));
+        answer = field(qsetformat::answerWidth);
+    record.rightAnswer = static_cast<int>(readCountField(rest.substr(0, 1)));
     return record;
 }
 

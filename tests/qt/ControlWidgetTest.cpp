@@ -2,10 +2,14 @@
 #include "qt/FontBook.h"
 #include "qt/NeedleGauge.h"
 #include "qt/PictureBook.h"
+#include "qt/QtDisplay.h"
 
 #include <QAccessible>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QApplication>
 #include <QLabel>
+#include <QProgressBar>
 #include <QTest>
 #include <QTimer>
 
@@ -147,6 +151,32 @@ TEST_F(ControlWidgets, TheNeedleSweepsOnceRoundTheFace) {
     }
 }
 
+// Counts the paint events one widget receives.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TEST_F(ControlWidgets, AMovedGaugeIsDrawnWithTheRestOfTheWindowNotOnItsOwn) {
+    // A widget that painted itself while the window is brought up to date would put the
+    // window on screen twice for one click.
+    f.loadSet();
+    f.beginGame();
+    QApplication::processEvents();
+    auto& bar = dynamic_cast<QProgressBar&>(f.widget("Gauge1"));
+    PaintCounter counter;
+    bar.installEventFilter(&counter);
+    f.form.window.Gauge1.setValue(static_cast<std::int16_t>(f.form.window.Gauge1.value() + 7));
+    f.window.render();
+    EXPECT_EQ(counter.paints, 0);
+    EXPECT_EQ(bar.value(), f.form.window.Gauge1.value());
+    QApplication::processEvents();
+    EXPECT_EQ(counter.paints, 1);
+}
+
 TEST_F(ControlWidgets, TheTimerFollowsTheCountdownPrecisely) {
     auto* timer = f.window.findChild<QTimer*>(QStringLiteral("Timer1"));
     ASSERT_NE(timer, nullptr);
@@ -162,11 +192,44 @@ TEST_F(ControlWidgets, TheTimerFollowsTheCountdownPrecisely) {
     EXPECT_FALSE(timer->isActive());
 }
 
-TEST_F(ControlWidgets, TheTypewriterRedrawsOneControlAtOnce) {
+TEST_F(ControlWidgets, TheTypewritersStepIsDrawnBeforeItsPauseAndOnlyThatControl) {
+    f.loadSet();
+    f.beginGame();
+    QApplication::processEvents();
+    QtDisplay display;
+    f.window.attach(display);
+    PaintCounter question, answer;
+    label("Text6").installEventFilter(&question);
+    label("Text3").installEventFilter(&answer);
     f.form.window.Text6.text = "Typed so f";
-    f.window.repaintControl(f.form.window.Text6);
+    f.form.window.Text3.text = "not yet shown";
+    display.repaint(f.form.window.Text6);
     EXPECT_EQ(label("Text6").text(), QStringLiteral("Typed so f"));
     EXPECT_EQ(label("Text3").text(), QString());
+    // Several controls brought up to date with no pause between go on screen together.
+    EXPECT_EQ(question.paints, 0);
+    display.sleep(0);
+    EXPECT_EQ(question.paints, 1);
+    EXPECT_EQ(answer.paints, 0);
+    display.sleep(0);
+    EXPECT_EQ(question.paints, 1);
+}
+
+TEST(FontBook, NamesTheFaceThatIsInstalled) {
+    FontBook::registerSubstitutes();
+    if (QFontDatabase::hasFamily(QStringLiteral("Times New Roman")))
+        GTEST_SKIP() << "this machine has the named face itself";
+    struct Case {
+        QString named, installed;
+    };
+    const Case cases[] = {
+        {"Times New Roman", "Liberation Serif"}, // missing: its first installed look-alike
+        {"Liberation Sans", "Liberation Sans"},  // installed: itself
+        {"No Such Face", "No Such Face"},        // missing and no look-alikes: left to Qt
+    };
+    // Qt keeps look-alikes in lower case and matches families whatever their case.
+    for (const Case& c : cases)
+        EXPECT_EQ(FontBook::installedFamily(c.named).toLower(), c.installed.toLower()) << c.named.toStdString();
 }
 
 TEST(PictureBook, DrawsEveryPictureWithItsDescription) {
@@ -183,6 +246,20 @@ TEST(PictureBook, DrawsEveryPictureWithItsDescription) {
         EXPECT_GT(opaque, image.width() * image.height() / 10) << p;
         EXPECT_FALSE(PictureBook::description(picture).isEmpty()) << p;
     }
+}
+
+TEST(PictureBook, TakesAPictureBakedForItsBoxAndDrawsEveryOtherAsEver) {
+    // One red pixel, baked for a box no control has, so that no other test meets it.
+    const unsigned char red[] = {0x00, 0x00, 0xFF, 0xFF}; // B, G, R, A in memory order
+    PictureBook::useBaked({{Picture::Bolt, 7, 9, 1, 1, red}});
+    const QImage baked = PictureBook::fitted(Picture::Bolt, QSize(7, 9), 1.0).toImage();
+    const QImage sharper = PictureBook::fitted(Picture::Bolt, QSize(7, 9), 2.0).toImage();
+    const QImage larger = PictureBook::fitted(Picture::Bolt, QSize(8, 9), 1.0).toImage();
+    PictureBook::useBaked({});
+    EXPECT_EQ(baked.size(), QSize(1, 1));
+    EXPECT_EQ(baked.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(sharper, PictureBook::drawn(Picture::Bolt, QSize(7, 9), 2.0));
+    EXPECT_EQ(larger, PictureBook::drawn(Picture::Bolt, QSize(8, 9), 1.0));
 }
 
 } // namespace

@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     Form1 form(random, dialogs, display);
     MainWindow window(form);
     dialogs.setParent(&window);
-    display.setRepaint([&window](const Control& control) { window.repaintControl(control); });
+    window.attach(display);
     window.show();
 
     const QString set = QString::fromLocal8Bit(argv[1]);

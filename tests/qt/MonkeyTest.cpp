@@ -4,6 +4,7 @@
 // QUANDRIX_MONKEY_ACTIONS sets its length.
 #include "../TestSupport.h"
 #include "qt/MainWindow.h"
+#include "qt/TimerView.h"
 
 #include <QAction>
 #include <QMenu>
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -58,7 +60,10 @@ std::string viewBreach(MainWindow& window, Form1& form) {
 class Monkey {
 public:
     Monkey(MainWindow& window, Form1& form, std::mt19937_64& choices)
-        : window_(window), form_(form), choices_(choices) {}
+        : window_(window), form_(form), choices_(choices), pacer_(window.findChild<TimerView*>()) {
+        // The countdown's time is the monkey's: it passes only when the monkey lets ticks fall due.
+        pacer_->setClock([this] { return now_; });
+    }
 
     // One thing a person (or the clock) does; returns what, for the failure message.
     std::string act() {
@@ -123,22 +128,24 @@ private:
         chosen->trigger();
         return "menu " + chosen->objectName().toStdString();
     }
-    // The countdown's ticks as its timer delivers them, without waiting for them.
+    // The countdown's ticks as its timer delivers them, without waiting for them: the clock
+    // moves on by whole intervals and the timer wakes.
     std::string ticks() {
         auto* timer = window_.findChild<QTimer*>(QStringLiteral("Timer1"));
         if (!timer || !timer->isActive())
             return click();
         const int count = 1 + int(choices_() % 3);
-        for (int i = 0; i < count && timer->isActive(); ++i) {
-            QTimerEvent tick(timer->timerId());
-            QCoreApplication::sendEvent(timer, &tick);
-        }
+        now_ += count * std::chrono::milliseconds(form_.window.Timer1.interval);
+        QTimerEvent wake(timer->timerId());
+        QCoreApplication::sendEvent(timer, &wake);
         return std::to_string(count) + " ticks";
     }
 
     MainWindow& window_;
     Form1& form_;
     std::mt19937_64& choices_;
+    TimerView* pacer_;
+    std::chrono::nanoseconds now_{0};
 };
 
 TEST(Monkey, RandomHandsOnTheWindowNeverBreakTheGame) {
