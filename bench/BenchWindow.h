@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BenchDialogs.h"
 #include "platform/ClockSeededRandom.h"
 #include "controller/Form1.h"
 #include "qt/MainWindow.h"
@@ -11,17 +12,6 @@
 #include <string>
 
 namespace quandrix::bench {
-
-// Chooses the bench's own question set and answers every message with OK.
-class BenchDialogs : public Dialogs {
-public:
-    std::string setPath;
-    MessageAnswer messageBox(const std::string&, const std::string&, MessageButtons, MessageIcon) override {
-        return MessageAnswer::Ok;
-    }
-    std::optional<std::string> openFile(const std::string&, const std::string&) override { return setPath; }
-    std::optional<Colour> chooseColour() override { return std::nullopt; }
-};
 
 // The real window, offscreen, with the real clock and typewriter, on a set of full-width
 // questions, a round begun.

@@ -71,7 +71,16 @@ Window XWatch::waitForMappedWindow(Clock::time_point deadline) {
 
 std::optional<Clock::time_point> XWatch::waitUntilQuiet(Window window, Clock::duration quiet,
                                                         Clock::time_point deadline) {
-    std::optional<Clock::time_point> last;
+    return lastDrawing(window, quiet, deadline, std::nullopt);
+}
+
+void XWatch::settle(Window window, Clock::duration quiet, Clock::time_point deadline) {
+    lastDrawing(window, quiet, deadline, Clock::now());
+}
+
+std::optional<Clock::time_point> XWatch::lastDrawing(Window window, Clock::duration quiet,
+                                                     Clock::time_point deadline,
+                                                     std::optional<Clock::time_point> last) {
     for (;;) {
         drawn_.reset();
         const Clock::time_point until = last ? std::min(*last + quiet, deadline) : deadline;
@@ -79,17 +88,6 @@ std::optional<Clock::time_point> XWatch::waitUntilQuiet(Window window, Clock::du
             return last;
         if (drawn_ && drawnWindow_ == window)
             last = drawn_;
-    }
-}
-
-void XWatch::settle(Window window, Clock::duration quiet, Clock::time_point deadline) {
-    Clock::time_point last = Clock::now();
-    for (;;) {
-        drawn_.reset();
-        if (!waitForEvent(std::min(last + quiet, deadline)))
-            return;
-        if (drawn_ && drawnWindow_ == window)
-            last = *drawn_;
     }
 }
 

@@ -38,6 +38,10 @@ public:
 private:
     void handle(const XEvent& event);
     bool waitForEvent(Clock::time_point until);
+    // The last drawing into `window` once `quiet` passes after `last` with none (with no
+    // `last`, waits for a first drawing until the deadline).
+    std::optional<Clock::time_point> lastDrawing(Window window, Clock::duration quiet, Clock::time_point deadline,
+                                                 std::optional<Clock::time_point> last);
 
     Display* display_;
     int damageEvent_ = 0;

@@ -4,9 +4,11 @@
 // - a question asked from the largest set the header can count (6 × 9,999 records) against
 //   the same from a set of 6 records: the cost must not grow with the set.
 // Usage: question_bench [--smoke]
+#include "BenchDialogs.h"
 #include "BenchRow.h"
 #include "controller/Form1.h"
 #include "platform/ClockSeededRandom.h"
+#include "platform/NoScreen.h"
 #include "questions/QuestionSetFormat.h"
 
 #include <fcntl.h>
@@ -40,28 +42,10 @@ fs::path writeSet(const fs::path& path, int perGroup) {
     return path;
 }
 
-class QuietDialogs : public Dialogs {
-public:
-    explicit QuietDialogs(std::string path) : path_(std::move(path)) {}
-    MessageAnswer messageBox(const std::string&, const std::string&, MessageButtons, MessageIcon) override {
-        return MessageAnswer::Ok;
-    }
-    std::optional<std::string> openFile(const std::string&, const std::string&) override { return path_; }
-    std::optional<Colour> chooseColour() override { return std::nullopt; }
-
-private:
-    std::string path_;
-};
-
-class NoDisplay : public Display {
-public:
-    void sleep(int) override {}
-    void repaint(const Control&) override {}
-};
-
 // A round begun on a set, in snap mode, so that asking a question is file work and rules only.
 struct Round {
-    explicit Round(const fs::path& set) : dialogs(set.string()) {
+    explicit Round(const fs::path& set) {
+        dialogs.setPath = set.string();
         form.load();
         form.menuClick(form.menu.changeset);
         if (!form.menu.snapmode.checked)
@@ -70,8 +54,8 @@ struct Round {
     }
     void ask() { form.click("Command3D3"); }
     ClockSeededRandom random;
-    QuietDialogs dialogs;
-    NoDisplay display;
+    BenchDialogs dialogs;
+    NoScreen display;
     Form1 form{random, dialogs, display};
 };
 

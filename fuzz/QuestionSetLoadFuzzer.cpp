@@ -9,6 +9,7 @@
 #include "FuzzCheck.h"
 #include "ScratchFile.h"
 #include "TestSupport.h"
+#include "platform/NoScreen.h"
 #include "window/WindowHitTest.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -19,13 +20,6 @@ namespace {
 using namespace quandrix;
 
 constexpr int maxPresses = 12;
-
-// The typewriter's pauses and repaints cost nothing here: only a window needs them.
-class NoDisplay : public Display {
-public:
-    void sleep(int) override {}
-    void repaint(const Control&) override {}
-};
 
 struct Script {
     std::uint32_t seed;
@@ -114,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     test::SeededRandom random(script.seed);
     test::FakeDialogs dialogs;
-    NoDisplay display;
+    NoScreen display;
     Form1 form(random, dialogs, display);
     form.load();
     dialogs.fileToChoose = path;

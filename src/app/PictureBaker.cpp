@@ -4,6 +4,7 @@
 // Usage: picture_baker OUTPUT.cpp   (run offscreen by the build)
 #include "controller/Form1.h"
 #include "platform/ClockSeededRandom.h"
+#include "platform/NoScreen.h"
 #include "qt/PictureBook.h"
 #include "qt/PictureBox.h"
 
@@ -28,12 +29,6 @@ public:
     std::optional<Colour> chooseColour() override { return std::nullopt; }
 };
 
-class NoDisplay : public quandrix::Display {
-public:
-    void sleep(int) override {}
-    void repaint(const Control&) override {}
-};
-
 void writePixels(std::ofstream& out, const QImage& image, int index) {
     out << "const unsigned char picture" << index << "[] = {";
     const uchar* bytes = image.constBits();
@@ -51,7 +46,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     ClockSeededRandom random;
     NoDialogs dialogs;
-    NoDisplay display;
+    NoScreen display;
     Form1 form(random, dialogs, display);
     form.load();
 

@@ -33,10 +33,6 @@ public:
 
     // Brings every widget, the menus and the timer up to date with the model.
     void render();
-    // One control brought up to date now, for the typewriter, and drawn by drawWaiting
-    // or with the rest of the window, whichever comes first.
-    void repaintControl(const Control& control);
-    void drawWaiting();
     // The typewriter's display draws on this window.
     void attach(QtDisplay& display);
 
@@ -51,6 +47,10 @@ private:
     };
 
     void drawPicturesAhead();
+    // One control brought up to date now, for the typewriter, and drawn by drawWaiting
+    // or with the rest of the window, whichever comes first.
+    void repaintControl(const Control& control);
+    void drawWaiting();
     void buildControls();
     void connectEvents(QWidget* widget, const std::string& name);
     void handle(const std::function<void()>& event);

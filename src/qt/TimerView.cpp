@@ -12,7 +12,7 @@ namespace {
 nanoseconds period(int interval) { return milliseconds(std::max(interval, 1)); }
 } // namespace
 
-TimerView::TimerView(QObject* parent, Clock clock) : QObject(parent), timer_(this), clock_(std::move(clock)) {
+TimerView::TimerView(QObject* parent) : QObject(parent), timer_(this) {
     timer_.setObjectName(QStringLiteral("Timer1"));
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setSingleShot(true);

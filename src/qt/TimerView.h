@@ -20,25 +20,24 @@ public:
     // Time on a steady clock; the real one unless a test brings its own.
     using Clock = std::function<std::chrono::nanoseconds()>;
 
-    explicit TimerView(QObject* parent, Clock clock = steadyClock);
+    explicit TimerView(QObject* parent);
     void follow(const TimerModel& model);
     void setClock(Clock clock) { clock_ = std::move(clock); }
     // Sends one tick for every one that has fallen due and not been sent, then waits for
     // the next. The timer calls it; tests may call it directly.
     void deliverDue();
 
-    static std::chrono::nanoseconds steadyClock();
-
 signals:
     void tick();
 
 private:
+    static std::chrono::nanoseconds steadyClock();
     void start(int interval);
     void armForNextTick();
     long long ticksDue() const;
 
     QTimer timer_;
-    Clock clock_;
+    Clock clock_ = steadyClock;
     int starts_ = 0;
     bool running_ = false;
     std::chrono::nanoseconds interval_{0};
