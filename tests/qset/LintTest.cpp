@@ -155,12 +155,8 @@ TEST_P(Lint, WarnsOfTheFaultAndNotOfItsTwin) {
     EXPECT_TRUE(out.ends_with("\nno problems found\n")) << out;
 }
 
-INSTANTIATE_TEST_SUITE_P(EachCheck, Lint, testing::ValuesIn(lintCases), [](const auto& info) {
-    std::string name = info.param.what;
-    std::replace_if(
-        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(EachCheck, Lint, testing::ValuesIn(lintCases),
+                         [](const auto& info) { return caseName(info.param.what); });
 
 using LintExit = QsetFixture;
 

@@ -1,9 +1,8 @@
 #include "CheckTarget.h"
 
-#include "QuestionSetFile.h"
 #include "QuestionSetWriter.h"
-#include "SetQuestions.h"
 #include "SourceReader.h"
+#include "TidyText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,12 +13,6 @@ namespace quandrix::qset {
 
 namespace {
 constexpr std::size_t headerSniff = 4096; // a source's header line is far shorter
-
-std::string lowered(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 std::string unquoted(const std::string& field) {
     const auto first = field.find_first_not_of(" \"");
@@ -46,12 +39,9 @@ bool namesColumns(std::string line) {
 bool readSet(const std::string& path, CheckTarget& target, std::string& error) {
     if (!checkQuestionSet(path, target.report, error))
         return false;
-    const auto set = QuestionSetFile::open(path, error);
-    if (!set)
-        return false;
     target.name = path;
     target.where = path + ": ";
-    target.questions = readSetQuestions(*set);
+    target.questions = std::move(target.report.questions);
     return true;
 }
 

@@ -1,9 +1,11 @@
 #include "PositionLint.h"
 
 #include "Categories.h"
+#include "questions/QuestionSetFormat.h"
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 
 namespace quandrix::qset {
@@ -24,13 +26,16 @@ std::optional<std::uint64_t> code(const std::vector<const QuestionWords*>& group
     }
     return packed;
 }
+
+// Both name a place for the right answer, and the same one.
+bool samePlace(const QuestionWords* a, const QuestionWords* b) { return a->right() >= 0 && a->right() == b->right(); }
 } // namespace
 
 void PositionLint::check(const Groups& groups) {
     for (const auto& group : groups)
         runs(group);
-    for (int g = 0; g < 6; ++g)
-        for (int h = g + 1; h < 6; ++h)
+    for (int g = 0; g < qsetformat::groupCount; ++g)
+        for (int h = g + 1; h < qsetformat::groupCount; ++h)
             if (!rowForRow(groups, g, h))
                 sharedStretch(groups, g, h);
 }
@@ -53,7 +58,7 @@ bool PositionLint::rowForRow(const Groups& groups, int g, int h) {
     const std::size_t rows = std::min(groups[g].size(), groups[h].size());
     std::size_t same = 0;
     for (std::size_t i = 0; i < rows; ++i)
-        same += groups[g][i]->right() >= 0 && groups[g][i]->right() == groups[h][i]->right();
+        same += samePlace(groups[g][i], groups[h][i]);
     const double expected = rows / 3.0, deviation = std::sqrt(rows * 2.0 / 9.0);
     if (rows == 0 || same < expected + matchingDeviations * deviation)
         return false;
@@ -83,11 +88,9 @@ void PositionLint::sharedStretch(const Groups& groups, int g, int h) {
         if (found == starts.end())
             continue;
         std::size_t i = found->second, k = j, n = length;
-        while (i > 0 && k > 0 && first[i - 1]->right() >= 0 &&
-               first[i - 1]->right() == second[k - 1]->right())
+        while (i > 0 && k > 0 && samePlace(first[i - 1], second[k - 1]))
             --i, --k, ++n;
-        while (i + n < first.size() && k + n < second.size() && first[i + n]->right() >= 0 &&
-               first[i + n]->right() == second[k + n]->right())
+        while (i + n < first.size() && k + n < second.size() && samePlace(first[i + n], second[k + n]))
             ++n;
         warnings_.push_back(
             {first[i]->question->origin, "this and the next " + std::to_string(n - 1) +

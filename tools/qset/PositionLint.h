@@ -4,7 +4,6 @@
 #include "QuestionWords.h"
 
 #include <array>
-#include <optional>
 #include <vector>
 
 namespace quandrix::qset {

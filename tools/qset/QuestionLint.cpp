@@ -99,9 +99,11 @@ void QuestionLint::answerInQuestion(const QuestionWords& q) {
 // only in case, accents, punctuation or plural, and the ones that hold another whole.
 void QuestionLint::sameAnswers(const QuestionWords& q) {
     const auto& texts = q.question->answers;
+    const std::array<std::vector<std::string>, 3> stemmed = {stems(q.answers[0]), stems(q.answers[1]),
+                                                             stems(q.answers[2])};
     for (int a = 0; a < 3; ++a)
         for (int b = a + 1; b < 3; ++b) {
-            const std::vector<std::string> first = stems(q.answers[a]), second = stems(q.answers[b]);
+            const std::vector<std::string>&first = stemmed[a], &second = stemmed[b];
             if (first.empty() || second.empty() || texts[a] == texts[b])
                 continue;
             const std::string pair = "answers " + std::to_string(a + 1) + " " + quoted(texts[a]) + " and " +

@@ -3,6 +3,7 @@
 #include "Categories.h"
 #include "PrintableText.h"
 #include "QuestionSetFile.h"
+#include "TidyText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,13 +31,6 @@ std::string byteText(unsigned char byte) {
 bool unshowable(unsigned char byte) {
     return byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 ||
            byte == 0x9D;
-}
-
-std::string withoutPadding(const std::string &field) {
-    const auto first = field.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return field.substr(first, field.find_last_not_of(' ') - first + 1);
 }
 
 class Checker {
@@ -92,7 +86,8 @@ class Checker {
     }
 
     void record(int g, int n, std::map<std::string, int> &seen) {
-        const std::string where = std::string(categoryNames[g]) + " question " + std::to_string(n) + ": ";
+        const std::string origin = std::string(categoryNames[g]) + " question " + std::to_string(n);
+        const std::string where = origin + ": ";
         std::array<std::string, 4> fields;
         fields[0] = set_.file->read(set_.position(g, n), questionWidth);
         for (int k = 1; k <= 3; ++k)
@@ -101,20 +96,21 @@ class Checker {
         const std::array<std::string, 4> names = {"the question", "answer 1", "answer 2", "answer 3"};
         for (int f = 0; f < 4; ++f)
             text(where + names[f], fields[f]);
-        rightAnswer(g, where, digit);
+        const int right = rightAnswer(g, where, digit);
+        keep(g, origin, fields, right);
         for (int a = 1; a <= 3; ++a)
             for (int b = a + 1; b <= 3; ++b)
-                if (!withoutPadding(fields[a]).empty() &&
-                    withoutPadding(fields[a]) == withoutPadding(fields[b]))
+                if (!trimmed(fields[a]).empty() &&
+                    trimmed(fields[a]) == trimmed(fields[b]))
                     problem(where + "answers " + std::to_string(a) + " and " + std::to_string(b) +
                             " are the same");
-        if (const std::string question = withoutPadding(fields[0]); !question.empty())
+        if (const std::string question = trimmed(fields[0]); !question.empty())
             if (auto [first, isNew] = seen.emplace(question, n); !isNew)
                 problem(where + "repeats question " + std::to_string(first->second));
     }
 
     void text(const std::string &what, const std::string &field) {
-        if (withoutPadding(field).empty()) {
+        if (trimmed(field).empty()) {
             problem(what + " is blank");
             return;
         }
@@ -127,16 +123,28 @@ class Checker {
                     byteText(static_cast<unsigned char>(*bad)) + ")");
     }
 
-    void rightAnswer(int g, const std::string &where, const std::string &digit) {
+    void keep(int g, const std::string &origin, const std::array<std::string, 4> &fields, int right) {
+        Question &q = report_.questions.emplace_back();
+        q.group = g;
+        q.origin = origin;
+        q.question = trimmed(fields[0]);
+        for (int k = 0; k < 3; ++k)
+            q.answers[k] = trimmed(fields[k + 1]);
+        q.right = right;
+    }
+
+    // The answer the digit names right, 0 for none.
+    int rightAnswer(int g, const std::string &where, const std::string &digit) {
         const double value = readCountField(digit);
         if (value == 1 || value == 2 || value == 3) {
             ++report_.rightAnswers[g][static_cast<int>(value)];
-            return;
+            return static_cast<int>(value);
         }
         ++report_.rightAnswers[g][0];
         const auto byte = static_cast<unsigned char>(digit[0]);
         const std::string shown = byte >= 0x20 && byte < 0x7F ? "\"" + digit + "\"" : byteText(byte);
         problem(where + "the right-answer digit is " + shown + ", not 1, 2 or 3: no answer counts as right");
+        return 0;
     }
 
     const QuestionSetFile &set_;

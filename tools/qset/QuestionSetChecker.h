@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Question.h"
 #include "questions/QuestionSetFormat.h"
 
 #include <array>
@@ -13,7 +14,10 @@ struct CheckReport {
     // For each group, how many questions name stored answer 1, 2 and 3 right (index 0: none).
     std::array<std::array<int, 4>, qsetformat::groupCount> rightAnswers{};
     std::vector<std::string> problems; // what a player would meet, one sentence each
-    bool clean() const { return problems.empty(); }
+    // The questions as the game would ask them, texts without padding, "Category question N" as
+    // origin; records the file does not hold in full are left out, and a right-answer digit
+    // that names no answer gives 0.
+    std::vector<Question> questions;
 };
 
 // Reads the set at `path` as the game does. False, with a message in `error`, when it cannot

@@ -5,6 +5,7 @@
 #include "FieldText.h"
 #include "FileIo.h"
 #include "PrintableText.h"
+#include "TidyText.h"
 #include "questions/QuestionSetFormat.h"
 
 #include <algorithm>
@@ -19,19 +20,6 @@ enum Column { CategoryColumn, QuestionColumn, Answer1, Answer2, Answer3, Correct
 constexpr std::array<std::string_view, ColumnCount> columnNames = {"category", "question", "answer1",
                                                                    "answer2",  "answer3",  "correct"};
 constexpr std::array<std::string_view, 3> answerNames = {"answer 1", "answer 2", "answer 3"};
-
-std::string trimmed(const std::string &text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string lowered(std::string text) {
-    for (char &c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 bool endsWithCsv(const std::string &name) {
     return name.size() >= 4 && lowered(name.substr(name.size() - 4)) == ".csv";

@@ -41,6 +41,7 @@ TemporaryFile::~TemporaryFile() {
 }
 
 int TemporaryFile::create(const std::string& folder, Kind kind) {
+    folder_ = folder;
     if (kind == Kind::Anonymous) {
         const int error = createAnonymous(folder);
         // Refused by the file system (or an old kernel), rather than by the folder.
@@ -80,8 +81,7 @@ int TemporaryFile::publish(const std::string& target) {
         if (errno != EEXIST)
             return errno;
         // A file cannot be linked over another: link it beside the target, then rename.
-        const std::size_t slash = target.find_last_of('/');
-        if (const int error = linkUnderNewName(slash == std::string::npos ? "." : target.substr(0, slash)))
+        if (const int error = linkUnderNewName())
             return error;
     }
     if (::rename(name_.c_str(), target.c_str()) != 0)
@@ -91,9 +91,9 @@ int TemporaryFile::publish(const std::string& target) {
     return 0;
 }
 
-int TemporaryFile::linkUnderNewName(const std::string& folder) {
+int TemporaryFile::linkUnderNewName() {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string name = folder + "/" + namePrefix + randomSuffix();
+        const std::string name = folder_ + "/" + namePrefix + randomSuffix();
         const SignalCleanup::Blocked quiet;
         if (::linkat(AT_FDCWD, procPath(fd_).c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             name_ = name;

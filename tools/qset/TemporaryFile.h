@@ -23,7 +23,8 @@ public:
     // system refuses it. Returns 0, or the errno of the failure.
     int create(const std::string& folder, Kind kind);
     int fd() const { return fd_; }
-    // Puts the complete file in place of `target`, replacing it. Returns 0, or the errno.
+    // Puts the complete file in place of `target`, a file in the folder it was made in,
+    // replacing it. Returns 0, or the errno.
     int publish(const std::string& target);
 
     static constexpr const char* namePrefix = ".qset-partial-";
@@ -33,9 +34,10 @@ public:
 private:
     int createAnonymous(const std::string& folder);
     int createNamed(const std::string& folder);
-    int linkUnderNewName(const std::string& folder);
+    int linkUnderNewName();
 
     int fd_ = -1;
+    std::string folder_; // where the file is made, beside its target
     std::string name_; // empty while the file has no name
     SignalCleanup cleanup_;
 };

@@ -12,7 +12,6 @@ namespace quandrix::qset {
 struct Word {
     std::string folded; // lower case, accents dropped: "Émile" gives "emile"
     std::string stem;   // of `folded`: "paintings" gives "paint"
-    bool operator==(const Word&) const = default;
 };
 
 // Splits Windows-1252 text into words. Letters and digits make words; an apostrophe inside a
