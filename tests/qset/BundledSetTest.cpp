@@ -10,7 +10,7 @@ namespace {
 using BundledSet = QsetFixture;
 
 // No problems and no warnings either: the questions give nothing away and hide no pattern.
-TEST_F(BundledSet, BuildsAndPassesAStrictCheckWithAtLeast300QuestionsPerCategory) {
+TEST_F(BundledSet, BuildsAndPassesAStrictCheckWithAtLeast500QuestionsPerCategory) {
     std::vector<std::string> args = {"build"};
     for (const auto &entry : std::filesystem::directory_iterator(QUANDRIX_QUESTIONS_DIR))
         if (entry.path().extension() == ".tsv")
@@ -25,7 +25,7 @@ TEST_F(BundledSet, BuildsAndPassesAStrictCheckWithAtLeast300QuestionsPerCategory
     ASSERT_TRUE(checkQuestionSet(path("QSET.001"), report, error)) << error;
     for (std::size_t g = 0; g < report.counts.size(); ++g) {
         const double count = report.counts[g];
-        EXPECT_GE(count, 300) << "category " << g;
+        EXPECT_GE(count, 500) << "category " << g;
         // The right answer lies about equally often in each stored place.
         for (int place = 1; place <= 3; ++place)
             EXPECT_NEAR(report.rightAnswers[g][place], count / 3, count * 0.05)
