@@ -19,11 +19,10 @@ std::vector<std::string_view> wordsOf(std::string_view list) {
     return words;
 }
 
-// As the giveaway check matches words: by spelling, stem or common spelling, or a name of five
-// letters or more that begins the word ("cambodia", "Cambodian").
-bool names(const Word& word, std::string_view name) {
-    return word.folded == name || word.stem == name || word.root == name ||
-           (name.size() >= 5 && std::string_view(word.folded).starts_with(name));
+// As the giveaway check matches words: by stem of the common spelling ("Sevilla", "Seville"),
+// or a name of five letters or more that begins the word ("cambodia", "Cambodian").
+bool names(const Word& word, const Word& name) {
+    return word.root == name.root || (name.folded.size() >= 5 && word.folded.starts_with(name.folded));
 }
 
 // "South American", "West Indian", "North Korean", "East German": a compass point before a
@@ -91,10 +90,11 @@ std::string quoted(const std::string& cp1252) { return "\"" + cp1252ToUtf8(cp125
 
 QualifierLint::QualifierLint(std::vector<LintWarning>& warnings) : warnings_(warnings) {
     const auto table = places();
+    WordSplitter splitter;
     for (std::size_t p = 0; p < table.size(); ++p) {
-        std::vector<std::string_view> adjectives = wordsOf(table[p].adjectives), named = wordsOf(table[p].names);
-        for (std::string_view adjective : adjectives)
+        for (std::string_view adjective : wordsOf(table[p].adjectives))
             qualifiers_[adjective].set(p);
+        std::vector<Word> named = splitter.split(table[p].names), adjectives = splitter.split(table[p].adjectives);
         named.insert(named.end(), adjectives.begin(), adjectives.end());
         names_.push_back(std::move(named));
     }
@@ -139,7 +139,7 @@ QualifierLint::Places QualifierLint::placesOf(const std::vector<Word>& answer) c
     Places found;
     for (std::size_t p = 0; p < names_.size(); ++p)
         for (const Word& word : answer)
-            for (std::string_view name : names_[p])
+            for (const Word& name : names_[p])
                 if (names(word, name))
                     found.set(p);
     return found;

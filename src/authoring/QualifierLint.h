@@ -44,7 +44,7 @@ private:
     // By adjective ("cambodian", "asian"): the places it takes in.
     std::unordered_map<std::string_view, Places> qualifiers_;
     // By place: the words that put an answer there, its adjectives and names.
-    std::vector<std::vector<std::string_view>> names_;
+    std::vector<std::vector<Word>> names_;
 };
 
 } // namespace quandrix::qset
