@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 
 namespace quandrix::qset {
@@ -22,7 +23,7 @@ std::vector<std::string_view> wordsOf(std::string_view list) {
 // As the giveaway check matches words: by stem of the common spelling ("Sevilla", "Seville"),
 // or a name of five letters or more that begins the word ("cambodia", "Cambodian").
 bool names(const Word& word, const Word& name) {
-    return word.root == name.root || (name.folded.size() >= 5 && word.folded.starts_with(name.folded));
+    return word.root() == name.root() || (name.folded.size() >= 5 && word.folded.starts_with(name.folded));
 }
 
 // "South American", "West Indian", "North Korean", "East German": a compass point before a
@@ -83,6 +84,15 @@ std::vector<int> years(const std::vector<Word>& answer) {
             found.push_back(number(word.folded));
     }
     return found;
+}
+
+// Whether `text` holds `word` written in lower case, as a word of its own.
+bool holdsLowerCase(std::string_view text, std::string_view word) {
+    const auto letter = [&](std::size_t at) { return std::isalpha(static_cast<unsigned char>(text[at])) != 0; };
+    for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1))
+        if ((at == 0 || !letter(at - 1)) && (at + word.size() == text.size() || !letter(at + word.size())))
+            return true;
+    return false;
 }
 
 std::string quoted(const std::string& cp1252) { return "\"" + cp1252ToUtf8(cp1252) + "\""; }
@@ -175,7 +185,7 @@ void QualifierLint::period(const QuestionWords& q, const std::string& qualifier,
 // A real place beside two that are not, or the other way round. A capital "Real" names a club
 // ("Real Madrid"), not a kind.
 void QualifierLint::kind(const QuestionWords& q, const Word& qualifier, bool real) {
-    if (real && q.question->question.find("real") == std::string::npos)
+    if (real && !holdsLowerCase(q.question->question, "real"))
         return;
     for (int a = 0; a < 3; ++a) {
         const bool placed = placesOf(q.answers[a]).any();

@@ -29,7 +29,7 @@ std::vector<std::string> keyWords(const QuestionWords& q) {
     const auto take = [&](const std::vector<Word>& words) {
         for (const Word& word : words)
             if (!isStopWord(word.folded))
-                keys.push_back(word.root);
+                keys.push_back(word.root());
     };
     take(q.text);
     if (q.right() >= 0)

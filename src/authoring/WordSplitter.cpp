@@ -77,8 +77,8 @@ std::vector<Word> WordSplitter::split(std::string_view text) {
 Word WordSplitter::word(std::string folded) {
     std::string stem = stemmer_.stem(folded);
     const std::string_view common = commonSpelling(folded);
-    std::string root = common == folded ? stem : stemmer_.stem(common);
-    return {std::move(folded), std::move(stem), std::move(root)};
+    std::string variantStem = common == folded ? std::string() : stemmer_.stem(common);
+    return {std::move(folded), std::move(stem), std::move(variantStem)};
 }
 
 } // namespace quandrix::qset
