@@ -7,8 +7,8 @@ namespace quandrix::qset {
 namespace {
 // Left out on purpose: names that are everyday words or people as often as places ("Turkey",
 // "Jordan", "Chad", "Georgia", "Guinea", "Pole", "Dane", "Finn"), so that a bird, a dog or a
-// basketball player is never taken for a country. A name a word begins counts too
-// ("cambodia" places "Cambodian"), so a name of five letters or more must begin no common word.
+// basketball player is never taken for a country. Names meet words by stem, whole: an
+// adjective is a name too ("Khmer Rouge" is Cambodian).
 constexpr auto placeTable = std::to_array<Place>({
     {"afghan", Asia, "afghanistan kabul"},
     {"algerian", Africa, "algeria algiers"},

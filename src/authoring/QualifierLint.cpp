@@ -20,11 +20,10 @@ std::vector<std::string_view> wordsOf(std::string_view list) {
     return words;
 }
 
-// As the giveaway check matches words: by stem of the common spelling ("Sevilla", "Seville"),
-// or a name of five letters or more that begins the word ("cambodia", "Cambodian").
-bool names(const Word& word, const Word& name) {
-    return word.root() == name.root() || (name.folded.size() >= 5 && word.folded.starts_with(name.folded));
-}
+// By the stem of the common spelling ("Sevilla", "Seville"; "Khmers", "Khmer"), but not by a
+// name that begins a word, as the giveaway check matches: "Indianapolis" is not in India, nor
+// Lech Walesa in Wales.
+bool names(const Word& word, const Word& name) { return word.root() == name.root(); }
 
 // "South American", "West Indian", "North Korean", "East German": a compass point before a
 // nationality makes it another place, or a continent.
@@ -131,8 +130,8 @@ void QualifierLint::check(const QuestionWords& q) {
             period(q, word.folded + " century", {100 * (c - 1), 100 * c});
         } else if (word.folded.size() == 5 && word.folded.ends_with("0s") &&
                    allDigits(std::string_view(word.folded).substr(0, 4))) {
-            const int decade = number(std::string_view(word.folded).substr(0, 4));
-            period(q, word.folded, {decade, decade + 9});
+            const int start = number(std::string_view(word.folded).substr(0, 4));
+            period(q, word.folded, {start, start + (start % 100 == 0 ? 99 : 9)}); // "the 1400s" is a century
         } else if (const auto era = std::find_if(eras.begin(), eras.end(),
                                                  [&](const Era& e) { return e.name == word.folded; });
                    era != eras.end()) {
@@ -147,11 +146,14 @@ void QualifierLint::check(const QuestionWords& q) {
 
 QualifierLint::Places QualifierLint::placesOf(const std::vector<Word>& answer) const {
     Places found;
-    for (std::size_t p = 0; p < names_.size(); ++p)
-        for (const Word& word : answer)
+    for (std::size_t w = 0; w < answer.size(); ++w) {
+        if (w > 0 && answer[w - 1].folded == "new")
+            continue; // New South Wales, New Holland, New York: elsewhere
+        for (std::size_t p = 0; p < names_.size(); ++p)
             for (const Word& name : names_[p])
-                if (names(word, name))
+                if (names(answer[w], name))
                     found.set(p);
+    }
     return found;
 }
 

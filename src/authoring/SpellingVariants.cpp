@@ -11,15 +11,16 @@ struct Variant {
 };
 
 // One word a spelling, folded as the word splitter folds it ("München" is "munchen", "Qur'an"
-// "quran"). Only names that keep one root across the spellings, and only where no spelling is
-// an everyday word of its own: transliterations, a city's name in its own language, the older
-// romanisations of Chinese. Spellings that differ only by an ending ("Marseille", "Marseilles")
+// "quran"). Only names a reader sees as one, and only where no spelling is an everyday word of
+// its own: transliterations, a city's name in its own language, the older romanisations of
+// Chinese. A new name from another root ("Bombay" and "Mumbai", "Danzig" and "Gdansk") is no
+// variant: asking for it is a fair question. Spellings that differ only by an ending ("Marseille", "Marseilles")
 // meet by stem or root already. Sorted by spelling, for a binary search.
 constexpr auto variants = std::to_array<Variant>({
     {"antwerpen", "antwerp"},       {"athina", "athens"},           {"beograd", "belgrade"},
-    {"bombay", "mumbai"},           {"brussel", "brussels"},        {"bruxelles", "brussels"},
+    {"brussel", "brussels"},        {"bruxelles", "brussels"},
     {"bucuresti", "bucharest"},     {"calcutta", "kolkata"},        {"chaikovsky", "tchaikovsky"},
-    {"chinggis", "genghis"},        {"chungking", "chongqing"},     {"danzig", "gdansk"},
+    {"chinggis", "genghis"},        {"chungking", "chongqing"},     
     {"dostoyevsky", "dostoevsky"},  {"firenze", "florence"},        {"gadhafi", "gaddafi"},
     {"genova", "genoa"},            {"goteborg", "gothenburg"},     {"haag", "hague"},
     {"hannover", "hanover"},        {"kadhafi", "gaddafi"},         {"kiev", "kyiv"},
