@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t rootLength = 5;
 
 bool sameWord(const Word& a, const Word& b) {
-    if (a.stem == b.stem)
+    if (a.root() == b.root())
         return true;
     const auto& [shorter, longer] = std::minmax(
         a.folded, b.folded, [](const std::string& x, const std::string& y) { return x.size() < y.size(); });

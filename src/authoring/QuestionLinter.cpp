@@ -3,6 +3,7 @@
 #include "LongestAnswerTally.h"
 #include "NearDuplicateFinder.h"
 #include "PositionLint.h"
+#include "QualifierLint.h"
 #include "QuestionLint.h"
 #include "StopWords.h"
 
@@ -28,7 +29,7 @@ std::vector<std::string> keyWords(const QuestionWords& q) {
     const auto take = [&](const std::vector<Word>& words) {
         for (const Word& word : words)
             if (!isStopWord(word.folded))
-                keys.push_back(word.stem);
+                keys.push_back(word.root());
     };
     take(q.text);
     if (q.right() >= 0)
@@ -56,10 +57,12 @@ LintReport QuestionLinter::lint(const std::vector<Question>& questions) const {
     LintReport report;
     const std::vector<QuestionWords> words = split(questions);
     QuestionLint single(report.warnings);
+    QualifierLint qualifiers(report.warnings);
     PositionLint::Groups groups;
     LongestAnswerTally tally;
     for (const QuestionWords& q : words) {
         single.check(q);
+        qualifiers.check(q);
         groups[q.question->group].push_back(&q);
         tally.add(*q.question);
     }

@@ -1,5 +1,7 @@
 #include "WordSplitter.h"
 
+#include "SpellingVariants.h"
+
 #include <array>
 #include <cctype>
 
@@ -74,7 +76,9 @@ std::vector<Word> WordSplitter::split(std::string_view text) {
 
 Word WordSplitter::word(std::string folded) {
     std::string stem = stemmer_.stem(folded);
-    return {std::move(folded), std::move(stem)};
+    const std::string_view common = commonSpelling(folded);
+    std::string variantStem = common == folded ? std::string() : stemmer_.stem(common);
+    return {std::move(folded), std::move(stem), std::move(variantStem)};
 }
 
 } // namespace quandrix::qset

@@ -12,6 +12,14 @@ namespace quandrix::qset {
 struct Word {
     std::string folded; // lower case, accents dropped: "Émile" gives "emile"
     std::string stem;   // of `folded`: "paintings" gives "paint"
+    // The stem of the name's common spelling where English writes it more than one way
+    // ("moskva" gives "moscow"), else empty: kept apart from `stem` so that the answers
+    // "Moskva" and "Moscow" are not taken for one answer spelt twice.
+    std::string variantStem;
+
+    // What the checks that compare a question with its answers, or with other questions,
+    // match the word by.
+    const std::string& root() const { return variantStem.empty() ? stem : variantStem; }
 };
 
 // Splits Windows-1252 text into words. Letters and digits make words; an apostrophe inside a
