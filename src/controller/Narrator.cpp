@@ -6,12 +6,20 @@
 #include "state/GameContext.h"
 #include "state/NumText.h"
 
+#include <string_view>
 #include <vector>
 
 namespace quandrix {
 
 namespace {
 constexpr int ticksAllowed = 60;
+
+// A text with a full stop at its end, unless it ends in one of its own.
+std::string sentence(std::string text) {
+    if (text.empty() || std::string_view(".?!").find(text.back()) == std::string_view::npos)
+        text += '.';
+    return text;
+}
 
 std::string holdings(const WindowModel& w) {
     return w.Command3D1.text + ", " + w.Command3D2.text + ".";
@@ -29,9 +37,9 @@ std::string squaresOnOffer(const GameContext& game) {
 std::string question(const GameContext& game, int lane) {
     const WindowModel& w = game.window;
     const int code = game.state.boardcat[game.state.position][lane];
-    std::string text = std::string(categoryName(code)) + ". " + spokenText(w.Text6.text) + ".";
+    std::string text = std::string(categoryName(code)) + ". " + sentence(spokenText(w.Text6.text));
     for (int slot = 1; slot <= 3; ++slot)
-        text += " " + accessibleName(game, "Command" + std::to_string(slot)) + ".";
+        text += " " + sentence(accessibleName(game, "Command" + std::to_string(slot)));
     return text;
 }
 
@@ -39,7 +47,7 @@ std::string rightAnswer(const GameContext& game) {
     const int slot = game.state.correctslot;
     if (slot < 1 || slot > 3)
         return "No answer was right.";
-    return "The right answer was " + accessibleName(game, "Command" + std::to_string(slot)) + ".";
+    return "The right answer was " + sentence(accessibleName(game, "Command" + std::to_string(slot)));
 }
 
 std::string report(const GameContext& game) {
@@ -50,7 +58,7 @@ std::string report(const GameContext& game) {
                        std::to_string(s.roundpasses) + " passes and " + std::to_string(s.roundbonuses) +
                        " bonuses used. Current Rating: ";
     const std::size_t lastLine = w.Text22.text.rfind("\r\n");
-    text += spokenText(lastLine == std::string::npos ? w.Text22.text : w.Text22.text.substr(lastLine + 2)) + ".";
+    text += sentence(spokenText(lastLine == std::string::npos ? w.Text22.text : w.Text22.text.substr(lastLine + 2)));
     if (w.Command4.visible)
         text += " Continue Game, or End Current Round.";
     else

@@ -2,6 +2,7 @@
 
 #include "AccessibleGauge.h"
 #include "controller/AccessibleText.h"
+#include "state/GameContext.h"
 #include "window/KeyMap.h"
 
 #include <QAccessible>
@@ -21,6 +22,10 @@ AccessibleView::AccessibleView(QWidget& window, QWidget& client,
 AccessibleView::~AccessibleView() = default;
 
 void AccessibleView::follow(const GameContext& game) {
+    // The client area takes the focus to carry news; it goes by the window's caption.
+    const QString caption = QString::fromStdString(game.window.caption);
+    if (client_.accessibleName() != caption)
+        client_.setAccessibleName(caption);
     for (auto& [name, widget] : controls_) {
         const QString wanted = QString::fromStdString(accessibleName(game, name));
         if ((!wanted.isEmpty() || named_.count(widget)) && widget->accessibleName() != wanted) {
@@ -40,13 +45,18 @@ void AccessibleView::announce(const std::string& news) {
     QAccessibleAnnouncementEvent event(&window_, text);
     QAccessible::updateAccessibility(&event);
 #else
+    // The news rides on a control of the window's client area, or on the client area itself;
+    // the menu bar, which keeps the focus while a command chosen from it runs, is let go.
     QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus->window() != &window_) {
-        if (window_.isActiveWindow() && !QApplication::activePopupWidget())
-            client_.setFocus(Qt::OtherFocusReason);
-        focus = &client_;
+    if (focus && (focus == &client_ || focus->parentWidget() == &client_)) {
+        carry(*focus, text);
+        return;
     }
-    carry(*focus, text);
+    carry(client_, text);
+    // Orca speaks the description of the object the focus comes to, so the news is in place
+    // before the focus moves.
+    if (window_.isActiveWindow() && !QApplication::activePopupWidget())
+        client_.setFocus(Qt::OtherFocusReason);
 #endif
 }
 

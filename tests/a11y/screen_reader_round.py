@@ -17,6 +17,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 import gi
 
@@ -25,6 +26,17 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 SKIP = 77
 STEP_TIMEOUT_MS = 8000
+
+
+class WindowAttributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+                ("border_width", ctypes.c_int), ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
+                ("root", ctypes.c_ulong), ("c_class", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+                ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int), ("colormap", ctypes.c_ulong),
+                ("map_installed", ctypes.c_int), ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
 
 
 class XKeys:
@@ -42,21 +54,51 @@ class XKeys:
         if not self.display:
             raise RuntimeError("no X display")
 
-    def press(self, name):
+    def focus_top_window(self):
+        """Gives the keyboard to the topmost window in view, as a window manager gives it to
+        the window just opened; the virtual display has no window manager of its own."""
+        x = self.x11
+        x.XDefaultRootWindow.restype = ctypes.c_ulong
+        x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                 ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                                 ctypes.POINTER(ctypes.c_uint)]
+        x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(WindowAttributes)]
+        x.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
+        root, parent = ctypes.c_ulong(), ctypes.c_ulong()
+        children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+        if not x.XQueryTree(self.display, x.XDefaultRootWindow(self.display), ctypes.byref(root),
+                            ctypes.byref(parent), ctypes.byref(children), ctypes.byref(count)):
+            return
+        top = None
+        for i in range(count.value):  # bottom to top
+            attributes = WindowAttributes()
+            if x.XGetWindowAttributes(self.display, children[i], ctypes.byref(attributes)) \
+                    and attributes.map_state == 2 and not attributes.override_redirect:
+                top = children[i]
+        if top is not None:
+            x.XSetInputFocus(self.display, top, 2, 0)  # RevertToParent, CurrentTime
+            x.XFlush(self.display)
+
+    def key(self, name, down):
         code = self.x11.XKeysymToKeycode(self.display, self.x11.XStringToKeysym(name.encode()))
-        self.xtst.XTestFakeKeyEvent(self.display, code, 1, 0)
-        self.xtst.XTestFakeKeyEvent(self.display, code, 0, 0)
+        self.xtst.XTestFakeKeyEvent(self.display, code, 1 if down else 0, 0)
         self.x11.XFlush(self.display)
+
+    def press(self, name):
+        # Held for a moment as a finger holds it: Qt takes an Alt pressed and let go in
+        # the same instant for no press at all.
+        self.key(name, True)
+        time.sleep(0.03)
+        self.key(name, False)
 
     def type(self, text):
         names = {".": "period", "/": "slash", "_": "underscore", "-": "minus"}
         for ch in text:
             if ch.isupper():
-                shift = self.x11.XKeysymToKeycode(self.display, self.x11.XStringToKeysym(b"Shift_L"))
-                self.xtst.XTestFakeKeyEvent(self.display, shift, 1, 0)
+                self.key("Shift_L", True)
                 self.press(ch.lower())
-                self.xtst.XTestFakeKeyEvent(self.display, shift, 0, 0)
-                self.x11.XFlush(self.display)
+                self.key("Shift_L", False)
             else:
                 self.press(names.get(ch, ch))
 
@@ -68,6 +110,7 @@ class ScreenReader:
         self.pid = pid
         self.focus = None
         self.spoken = []  # (kind, text)
+        self.unspoken = []  # changes Orca leaves unsaid, kept to explain a failure
         self.listeners = []
         for kind in ("object:state-changed:focused", "object:property-change:accessible-name",
                      "object:property-change:accessible-description", "object:announcement"):
@@ -82,6 +125,12 @@ class ScreenReader:
             return False
 
     def heard(self, event):
+        try:
+            self.take(event)
+        except GLib.Error:
+            pass  # an object gone before it could be read: nothing to say of it
+
+    def take(self, event):
         source = event.source
         if not self.ours(source):
             return
@@ -89,13 +138,24 @@ class ScreenReader:
         if kind.startswith("object:state-changed:focused"):
             if event.detail1:
                 self.focus = source
+                # Orca says a newly focused object's name and role, then its description.
                 self.say("focus", "%s, %s" % (source.get_name(), source.get_role_name()))
+                if source.get_description():
+                    self.say("description", source.get_description())
         elif kind.startswith("object:announcement"):
             self.say("announcement", str(event.any_data))
-        elif source == self.focus or (self.focus is not None and hash(source) == hash(self.focus)):
-            text = str(event.any_data) if event.any_data is not None else ""
-            if text:
-                self.say("name" if "name" in kind else "description", text)
+        else:
+            what = "name" if "name" in kind else "description"
+            text = event.any_data
+            if not isinstance(text, str):
+                # Qt 6.4's bridge sends the object itself rather than its new text: the
+                # text is read back from the object, as a screen reader reading it would.
+                text = source.get_name() if what == "name" else source.get_description()
+            if source == self.focus and text:
+                self.say(what, text)
+            elif text:
+                self.unspoken.append("%s of %s (%s), not the focus: %s" % (what, source.get_name(),
+                                                                        source.get_role_name(), text))
 
     def say(self, kind, text):
         self.spoken.append((kind, text))
@@ -108,7 +168,7 @@ def main():
     if len(sys.argv) != 4:
         print(__doc__, file=sys.stderr)
         return 2
-    game, question_set, transcript_path = sys.argv[1:]
+    game, question_set, transcript_path = (os.path.abspath(arg) for arg in sys.argv[1:])
     folder = tempfile.mkdtemp(prefix="quandrix-a11y-")
     shutil.copy(question_set, os.path.join(folder, "QSET.001"))
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
@@ -127,7 +187,7 @@ def main():
 
     # Each step: the keys to send, then what must be heard before the next step.
     def heard_since(mark, want):
-        return any(want(text) for text in reader.heard_text()[mark:])
+        return any(want(text) or want("%s: %s" % (kind, text)) for kind, text in reader.spoken[mark:])
 
     steps = []
 
@@ -144,14 +204,19 @@ def main():
         return False
 
     # Game, then Change Question Set (the menus have no access keys: Alt, then arrows).
-    step(lambda: (keys.press("Alt_L"), keys.press("Return")), lambda t: "Begin New Game" in t,
-         "the Game menu opened by Alt")
-    step(lambda: (keys.press("Down"), keys.press("Return")), lambda t: "Select Question Set" in t or "QSET" in t,
-         "the file dialog")
-    step(lambda: (keys.type("QSET.001"), keys.press("Return")), lambda t: "Welcome" in t or "Quandrix" in t,
-         "the set loaded")
-    step(lambda: (keys.press("Alt_L"), keys.press("Return"), keys.press("Return")),
-         lambda t: "A new round begins" in t, "a new round")
+    step(lambda: keys.press("Alt_L"), lambda t: t.startswith("Game"), "the menu bar reached by Alt")
+    step(lambda: keys.press("Return"), lambda t: "Begin New Game" in t, "the Game menu opened")
+    step(lambda: (keys.press("Down"), keys.press("Down")), lambda t: t.startswith("Change Question Set"),
+         "Change Question Set")
+    step(lambda: keys.press("Return"), lambda t: t.startswith("focus"), "the file dialog")
+    # The dialog may focus its file name box itself a moment later; its access key makes sure.
+    step(lambda: (keys.key("Alt_L", True), keys.press("n"), keys.key("Alt_L", False)), None,
+         "the file name box, by its access key")
+    step(lambda: (keys.type("QSET.001"), keys.press("Return")), None,
+         "the set loaded")  # nothing in the title screen holds the focus: nothing to hear
+    step(lambda: keys.press("Alt_L"), lambda t: t.startswith("Game"), "the menu bar reached again")
+    step(lambda: keys.press("Return"), lambda t: "Begin New Game" in t, "the Game menu opened again")
+    step(lambda: keys.press("Return"), lambda t: "A new round begins" in t, "a new round")
     rounds = {"questions": 0}
 
     def ask():
@@ -175,7 +240,7 @@ def main():
     def tick():
         if state["index"] >= 0:
             _, want, what = steps[state["index"]]
-            if heard_since(state["mark"], want):
+            if want is None and state["waited"] >= 1000 or want is not None and heard_since(state["mark"], want):
                 if any("Game over" in t for t in reader.heard_text()):
                     loop.quit()
                     return False
@@ -203,6 +268,7 @@ def main():
             loop.quit()
             return False
         state["mark"] = len(reader.spoken)
+        keys.focus_top_window()
         steps[state["index"]][0]()
         return True
 
@@ -215,6 +281,8 @@ def main():
         for kind, text in reader.spoken:
             out.write("%s: %s\n" % (kind, text.replace("\n", " | ")))
     if result["failure"]:
+        for line in reader.unspoken[-15:]:
+            print("  " + line[:300], file=sys.stderr)
         print("FAILED: " + result["failure"] + " (transcript: " + transcript_path + ")", file=sys.stderr)
         return 1
     heard = reader.heard_text()
