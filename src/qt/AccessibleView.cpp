@@ -45,18 +45,22 @@ void AccessibleView::announce(const std::string& news) {
     QAccessibleAnnouncementEvent event(&window_, text);
     QAccessible::updateAccessibility(&event);
 #else
-    // The news rides on a control of the window's client area, or on the client area itself;
-    // the menu bar, which keeps the focus while a command chosen from it runs, is let go.
+    // Qt 6.4 sends a change of description with the object in place of the text, so Orca
+    // cannot speak it; Orca speaks the name, role and description of an object the focus
+    // comes to, and only when it comes from another object. A control of the client area
+    // that has the focus keeps it, so that Tab and Space go on from there, and its
+    // description carries the news. Otherwise the news goes to the client area and the window
+    // by turns, and the focus with it: neither draws a focus frame. The menu bar, which keeps
+    // the focus while a command chosen from it runs, is let go.
     QWidget* focus = QApplication::focusWidget();
-    if (focus && (focus == &client_ || focus->parentWidget() == &client_)) {
+    if (focus && focus != &client_ && focus->parentWidget() == &client_) {
         carry(*focus, text);
         return;
     }
-    carry(client_, text);
-    // Orca speaks the description of the object the focus comes to, so the news is in place
-    // before the focus moves.
+    QWidget& carrier = focus == &client_ ? window_ : client_;
+    carry(carrier, text);
     if (window_.isActiveWindow() && !QApplication::activePopupWidget())
-        client_.setFocus(Qt::OtherFocusReason);
+        carrier.setFocus(Qt::OtherFocusReason);
 #endif
 }
 

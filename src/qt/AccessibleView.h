@@ -18,11 +18,11 @@ struct GameContext;
 // What a screen reader learns of the window: the names and values the game gives its
 // controls, the keys in the window's description, and each event's news.
 //
-// Qt before 6.8 has no way to say a text aloud, and Orca speaks a change of name or
-// description only on the object that has the focus. So the news is written into the
-// description of whatever has the focus, and only when nothing has it is the focus given
-// to the window's client area, which draws no focus frame. The object keeps its own
-// description again once the focus leaves it. From Qt 6.8 on the news is an announcement.
+// Qt before 6.8 has no way to say a text aloud, and Orca speaks only of the object that has
+// the focus. So the news is written into the description of the control that has the focus,
+// or of the client area or the window, which draw no focus frame, by turns, and the focus
+// comes to that one. An object keeps its own description again once the focus leaves it.
+// From Qt 6.8 on the news is an announcement.
 class AccessibleView : public QObject {
     Q_OBJECT
 public:

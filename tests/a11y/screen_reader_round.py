@@ -136,7 +136,10 @@ class ScreenReader:
             return
         kind = event.type
         if kind.startswith("object:state-changed:focused"):
-            if event.detail1:
+            # Orca takes a focus event only from an object that says it has the focus, and
+            # says nothing when the focus comes to the object that had it.
+            if event.detail1 and source.get_state_set().contains(Atspi.StateType.FOCUSED) \
+                    and source != self.focus:
                 self.focus = source
                 # Orca says a newly focused object's name and role, then its description.
                 self.say("focus", "%s, %s" % (source.get_name(), source.get_role_name()))
@@ -148,10 +151,11 @@ class ScreenReader:
             what = "name" if "name" in kind else "description"
             text = event.any_data
             if not isinstance(text, str):
-                # Qt 6.4's bridge sends the object itself rather than its new text: the
-                # text is read back from the object, as a screen reader reading it would.
-                text = source.get_name() if what == "name" else source.get_description()
-            if source == self.focus and text:
+                # Qt 6.4's bridge sends the object itself in place of its new text, and Orca
+                # speaks only a text: such a change goes unsaid.
+                self.unspoken.append("%s of %s (%s), sent without its text" % (
+                    what, source.get_name(), source.get_role_name()))
+            elif source == self.focus and text:
                 self.say(what, text)
             elif text:
                 self.unspoken.append("%s of %s (%s), not the focus: %s" % (what, source.get_name(),

@@ -175,7 +175,7 @@ TEST_F(Accessibility, EachOutcomeIsToldOnceAfterItsKey) {
              press(Qt::Key_1);
              press(wrongKey());
          },
-         {"Game over. This round: ", "Current Rating: Not Enough Questions to Judge.", "Continue Game"}},
+         {"Game over. This round: ", "Current Rating: Not Enough Questions to Judge.", "Continue Game, or End Current Round."}},
         {"the next round bought", [&] { press(Qt::Key_G); }, {"A new round begins.", "Credit \xC2\xA3 .60."}},
     };
     for (const Case& c : cases) {
