@@ -6,8 +6,8 @@
 // Measured on the 2-core development machine, shared with other builds: 1.6 to 2.6 s for the
 // lint alone and 3.4 to 4.8 s for the whole check of the set file, best of three runs each.
 #include "QsetCommand.h"
-#include "QuestionLinter.h"
-#include "QuestionSetWriter.h"
+#include "authoring/QuestionLinter.h"
+#include "authoring/QuestionSetWriter.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,6 +1,6 @@
 // The code page both ways: 8-bit text read as the game shows it and written back as qset
 // writes it comes back the same, and UTF-8 that qset can write reads back as it was.
-#include "Cp1252Encoder.h"
+#include "authoring/Cp1252Encoder.h"
 #include "FuzzCheck.h"
 #include "questions/Cp1252.h"
 

@@ -1,6 +1,6 @@
 #include "FuzzCheck.h"
 
-#include "Utf8.h"
+#include "authoring/Utf8.h"
 
 #include <cstdio>
 #include <cstdlib>

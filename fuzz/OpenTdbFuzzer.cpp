@@ -1,9 +1,9 @@
 // An Open Trivia Database export: every outcome is a message in printable words, and what
 // it imports reads and builds without a mistake.
 #include "FuzzCheck.h"
-#include "OpenTdbImporter.h"
-#include "QuestionSetWriter.h"
-#include "SourceReader.h"
+#include "authoring/OpenTdbImporter.h"
+#include "authoring/QuestionSetWriter.h"
+#include "authoring/SourceReader.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,11 +2,11 @@
 // again to the same bytes, and check clean but for empty categories; what does not build must
 // say why in printable words.
 #include "FuzzCheck.h"
-#include "QuestionSetChecker.h"
-#include "QuestionSetDump.h"
-#include "QuestionSetWriter.h"
+#include "authoring/QuestionSetChecker.h"
+#include "authoring/QuestionSetDump.h"
+#include "authoring/QuestionSetWriter.h"
 #include "ScratchFile.h"
-#include "SourceReader.h"
+#include "authoring/SourceReader.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

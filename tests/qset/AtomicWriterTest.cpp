@@ -1,6 +1,6 @@
 // The writer behind build and import-opentdb, with an unnamed temporary file and with the
 // named one it falls back to where a file system refuses unnamed files.
-#include "AtomicWriter.h"
+#include "authoring/AtomicWriter.h"
 #include "QsetFixture.h"
 
 #include <algorithm>

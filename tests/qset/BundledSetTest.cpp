@@ -1,5 +1,5 @@
 #include "QsetFixture.h"
-#include "QuestionSetChecker.h"
+#include "authoring/QuestionSetChecker.h"
 
 #include <algorithm>
 #include <filesystem>

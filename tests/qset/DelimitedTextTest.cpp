@@ -1,4 +1,4 @@
-#include "DelimitedText.h"
+#include "authoring/DelimitedText.h"
 
 #include <gtest/gtest.h>
 

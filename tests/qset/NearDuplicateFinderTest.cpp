@@ -1,4 +1,4 @@
-#include "NearDuplicateFinder.h"
+#include "authoring/NearDuplicateFinder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "HtmlEntities.h"
+#include "authoring/HtmlEntities.h"
 #include "QsetFixture.h"
 
 namespace quandrix::qset::test {

@@ -1,6 +1,6 @@
 #include "Help.h"
 
-#include "OpenTdbImporter.h"
+#include "authoring/OpenTdbImporter.h"
 
 namespace quandrix::qset {
 

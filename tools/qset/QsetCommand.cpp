@@ -1,15 +1,15 @@
 #include "QsetCommand.h"
-
-#include "AtomicWriter.h"
-#include "Categories.h"
-#include "CheckTarget.h"
-#include "FileIo.h"
 #include "Help.h"
-#include "OpenTdbImporter.h"
-#include "QuestionLinter.h"
-#include "QuestionSetDump.h"
-#include "QuestionSetWriter.h"
-#include "SourceReader.h"
+
+#include "authoring/AtomicWriter.h"
+#include "authoring/Categories.h"
+#include "authoring/CheckTarget.h"
+#include "authoring/FileIo.h"
+#include "authoring/OpenTdbImporter.h"
+#include "authoring/QuestionLinter.h"
+#include "authoring/QuestionSetDump.h"
+#include "authoring/QuestionSetWriter.h"
+#include "authoring/SourceReader.h"
 
 #include <algorithm>
 #include <cstdio>
