@@ -4,13 +4,11 @@
 #include "state/NumText.h"
 
 #include <string>
+#include <utility>
 
 namespace quandrix {
 
 namespace {
-int columnOfBox(const GameState& s, int box) { return s.position + box / 3 + 1; }
-int laneOfBox(int box) { return box % 3 + 1; }
-
 Picture iconOf(const GameContext& game, int code) {
     return code < 9 ? game.window.iconarray[code - 1].picture : game.window.Picture5.picture;
 }
@@ -57,17 +55,23 @@ void drawboard(GameContext& game) {
         laneButton(game, lane).picture = iconOf(game, s.boardcat[s.position][lane]);
 }
 
-void squareinfo(GameContext& game, int column, int lane, std::string_view prefix) {
+std::string squareCaption(const GameState& state, int column, int lane, std::string_view prefix) {
     if (column < 1 || column > boardColumns)
-        return; // no square there: the panel keeps its text
-    const int code = game.state.boardcat[column][lane];
-    if (code == category::extraBonusPass) {
-        game.window.Panel3D4.text = "Extra Bonus/Pass";
-        return;
-    }
-    game.window.Panel3D4.text = std::string(prefix) + std::string(categoryName(code)) + " for " +
-                                numtext(game.state.boardval[column][lane]);
+        return {};
+    const int code = state.boardcat[column][lane];
+    if (code == category::extraBonusPass)
+        return "Extra Bonus/Pass";
+    return std::string(prefix) + std::string(categoryName(code)) + " for " + numtext(state.boardval[column][lane]);
 }
+
+void squareinfo(GameContext& game, int column, int lane, std::string_view prefix) {
+    // no square there: the panel keeps its text
+    if (std::string caption = squareCaption(game.state, column, lane, prefix); !caption.empty())
+        game.window.Panel3D4.text = std::move(caption);
+}
+
+int columnOfBox(const GameState& state, int box) { return state.position + box / 3 + 1; }
+int laneOfBox(int box) { return box % 3 + 1; }
 
 void laneMouseMove(GameContext& game, int lane) { squareinfo(game, game.state.position, lane, ""); }
 

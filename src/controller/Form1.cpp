@@ -11,8 +11,20 @@
 
 #include <charconv>
 #include <map>
+#include <utility>
 
 namespace quandrix {
+
+namespace {
+// The lane of a lane button, 0 for any other control.
+int laneOfButton(std::string_view controlName) {
+    const std::string_view lanes[] = {"Command3D3", "Command3D4", "Command3D5"};
+    for (int lane = 1; lane <= 3; ++lane)
+        if (controlName == lanes[lane - 1])
+            return lane;
+    return 0;
+}
+} // namespace
 
 Form1::Form1(RandomSource& random, Dialogs& dialogs, Display& display)
     : random(random), dialogs(dialogs), display(display) {
@@ -21,7 +33,19 @@ Form1::Form1(RandomSource& random, Dialogs& dialogs, Display& display)
 
 void Form1::load() { startUp(context); }
 
-void Form1::menuClick(MenuItem& item) {
+void Form1::narrated(int lane, const std::function<void()>& event) {
+    narrator_.before(context);
+    event();
+    std::string news = narrator_.after(context, lane);
+    if (!news.empty())
+        news_ = std::move(news);
+}
+
+std::string Form1::takeNews() { return std::exchange(news_, {}); }
+
+void Form1::menuClick(MenuItem& item) { narrated(0, [&] { menuCommand(item); }); }
+
+void Form1::menuCommand(MenuItem& item) {
     if (&item == &menu.newgame)
         roundStart(context);
     else if (&item == &menu.abortgame)
@@ -39,6 +63,12 @@ void Form1::menuClick(MenuItem& item) {
 }
 
 bool Form1::click(std::string_view controlName) {
+    bool handled = false;
+    narrated(laneOfButton(controlName), [&] { handled = controlClick(controlName); });
+    return handled;
+}
+
+bool Form1::controlClick(std::string_view controlName) {
     static const std::map<std::string_view, void (Form1::*)()> handlers = {
         {"Command1", &Form1::Command1_Click},     {"Command2", &Form1::Command2_Click},
         {"Command3", &Form1::Command3_Click},     {"Command3D1", &Form1::Command3D1_Click},
@@ -48,20 +78,16 @@ bool Form1::click(std::string_view controlName) {
         (this->*it->second)();
         return true;
     }
-    const std::string_view lanes[] = {"Command3D3", "Command3D4", "Command3D5"};
-    for (int lane = 1; lane <= 3; ++lane)
-        if (controlName == lanes[lane - 1]) {
-            picksquare(lane);
-            return true;
-        }
+    if (const int lane = laneOfButton(controlName)) {
+        picksquare(lane);
+        return true;
+    }
     return false;
 }
 
 void Form1::mouseMove(std::string_view controlName) {
-    const std::string_view lanes[] = {"Command3D3", "Command3D4", "Command3D5"};
-    for (int lane = 1; lane <= 3; ++lane)
-        if (controlName == lanes[lane - 1])
-            laneMouseMove(context, lane);
+    if (const int lane = laneOfButton(controlName))
+        laneMouseMove(context, lane);
     constexpr std::string_view boxPrefix = "boxes(";
     if (controlName.starts_with(boxPrefix)) {
         const std::string_view digits = controlName.substr(boxPrefix.size());
@@ -72,7 +98,9 @@ void Form1::mouseMove(std::string_view controlName) {
     }
 }
 
-void Form1::Timer1_Timer() { countdownTick(context); }
+void Form1::Timer1_Timer() {
+    narrated(0, [this] { countdownTick(context); });
+}
 
 void Form1::Command1_Click() { answerClick(context, 1); }
 void Form1::Command2_Click() { answerClick(context, 2); }

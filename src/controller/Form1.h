@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Narrator.h"
 #include "state/GameContext.h"
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace quandrix {
@@ -43,6 +46,19 @@ public:
     void Command4_Click();   // Continue Game
     void Command5_Click();   // End Current Round
     void picksquare(int lane);
+
+    // What a screen reader should say of the last event that came through menuClick, click
+    // or Timer1_Timer; taking it empties it, so that each piece of news is said once.
+    std::string takeNews();
+
+private:
+    // Runs one event and keeps its news; `lane` is the lane picked, 0 for other events.
+    void narrated(int lane, const std::function<void()>& event);
+    void menuCommand(MenuItem& item);
+    bool controlClick(std::string_view controlName);
+
+    Narrator narrator_;
+    std::string news_;
 };
 
 } // namespace quandrix

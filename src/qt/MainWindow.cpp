@@ -1,9 +1,11 @@
 #include "MainWindow.h"
 
+#include "AccessibleView.h"
 #include "Button3D.h"
 #include "ColourConversion.h"
 #include "CommandButton.h"
 #include "ControlFactory.h"
+#include "GameKeys.h"
 #include "KeyboardReach.h"
 #include "MenuBarView.h"
 #include "PictureBook.h"
@@ -52,6 +54,7 @@ MainWindow::MainWindow(Form1& form) : QMainWindow(nullptr), form_(form), client_
     buildControls();
     menus_ = new MenuBarView(form_.menu, *menuBar(),
                              [this](MenuItem& item) { handle([&] { form_.menuClick(item); }); });
+    keys_ = new GameKeys(*this, [this](const std::string& name) { pressKey(name); });
     timer_ = new TimerView(this);
     connect(timer_, &TimerView::tick, this, [this] { handle([this] { form_.Timer1_Timer(); }); });
 
@@ -81,6 +84,15 @@ void MainWindow::buildControls() {
         connectEvents(widget, it->name);
     }
     keyboard_ = std::make_unique<KeyboardReach>(made);
+    std::vector<std::pair<std::string, QWidget*>> named(widgets_.begin(), widgets_.end());
+    accessible_ = new AccessibleView(*this, *client_, std::move(named));
+}
+
+void MainWindow::pressKey(const std::string& name) {
+    // A key reaches only what a click could: a control in view, enabled and uncovered.
+    QWidget* widget = control(name);
+    if (widget && widget->isVisible() && widget->isEnabled() && KeyboardReach::inFront(*client_, *widget))
+        handle([&] { form_.click(name); });
 }
 
 void MainWindow::connectEvents(QWidget* widget, const std::string& name) {
@@ -106,6 +118,7 @@ void MainWindow::handle(const std::function<void()>& event) {
         event();
     }
     render();
+    accessible_->announce(form_.takeNews());
 }
 
 void MainWindow::render() {
@@ -123,6 +136,7 @@ void MainWindow::render() {
     menus_->follow();
     timer_->follow(form_.window.Timer1);
     keyboard_->follow(*client_);
+    accessible_->follow(form_.context);
 }
 
 void MainWindow::repaintControl(const Control& control) {

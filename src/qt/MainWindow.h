@@ -17,6 +17,8 @@ class QAction;
 
 namespace quandrix {
 
+class AccessibleView;
+class GameKeys;
 class KeyboardReach;
 class QtDisplay;
 class MenuBarView;
@@ -54,6 +56,8 @@ private:
     void buildControls();
     void connectEvents(QWidget* widget, const std::string& name);
     void handle(const std::function<void()>& event);
+    // A key of the key map: the control's click, when a click could reach it.
+    void pressKey(const std::string& name);
 
     Form1& form_;
     QWidget* client_;
@@ -62,6 +66,8 @@ private:
     MenuBarView* menus_ = nullptr;
     TimerView* timer_ = nullptr;
     std::unique_ptr<KeyboardReach> keyboard_;
+    AccessibleView* accessible_ = nullptr;
+    GameKeys* keys_ = nullptr;
     bool busy_ = false;
     QRegion waiting_; // brought up to date by repaintControl and not yet drawn
 };
