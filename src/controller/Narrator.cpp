@@ -43,13 +43,6 @@ std::string question(const GameContext& game, int lane) {
     return text;
 }
 
-std::string rightAnswer(const GameContext& game) {
-    const int slot = game.state.correctslot;
-    if (slot < 1 || slot > 3)
-        return "No answer was right.";
-    return "The right answer was " + sentence(accessibleName(game, "Command" + std::to_string(slot)));
-}
-
 std::string report(const GameContext& game) {
     const GameState& s = game.state;
     const WindowModel& w = game.window;
@@ -93,7 +86,8 @@ std::string Narrator::after(const GameContext& game, int lane) const {
         news.push_back(now.position > boardColumns ? "Right, and off the end of the board."
                                                    : "Right. Column " + std::to_string(now.position) + ".");
     if (now.wrong > was.wrong)
-        news.push_back("Wrong. " + rightAnswer(game));
+        // Only the chosen answer is marked on screen: the right one stays a secret for everyone.
+        news.push_back("Wrong.");
     if (now.wrong > was.wrong && !now.gameOver)
         news.push_back("Saved by AutoBonus Mode: " + w.Command3D2.text + " left.");
     if (now.passesUsed > was.passesUsed)

@@ -168,7 +168,8 @@ TEST_F(Accessibility, EachOutcomeIsToldOnceAfterItsKey) {
         {"a right answer", [&] { press(Qt::Key_1); press(rightKey()); }, {"Right. Column ", "Choose a square: 1 "}},
         {"a pass", [&] { press(Qt::Key_1); press(Qt::Key_P); }, {"Passed: "}},
         {"an AutoBonus save", [&] { press(Qt::Key_1); press(wrongKey()); },
-         {"Wrong. The right answer was ", "Saved by AutoBonus Mode: "}},
+         // Nothing between the verdict and the save: a wrong answer never tells which was right.
+         {"Wrong. Saved by AutoBonus Mode: "}},
         {"the end of the round",
          [&] {
              f.action("autobonus").trigger();
