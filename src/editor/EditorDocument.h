@@ -3,6 +3,7 @@
 #include "editing/EditedSet.h"
 #include "editing/LiveLint.h"
 #include "editing/SetFiles.h"
+#include "platform/Platform.h"
 
 #include <QObject>
 #include <QUndoStack>

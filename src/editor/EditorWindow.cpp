@@ -202,6 +202,12 @@ void EditorWindow::buildMenus() {
     add(go, tr("The &Question in Hand"), QKeySequence(Qt::Key_F2),
         [this] { panel_->field(editing::Field::Question)->setFocus(); });
     add(go, tr("All &Warnings"), QKeySequence(Qt::Key_F6), [this] { allWarnings_->setFocus(); });
+
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    QAction* warnings = findChild<QDockWidget*>("warnings")->toggleViewAction();
+    warnings->setText(tr("Show &All Warnings"));
+    warnings->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
+    view->addAction(warnings);
 }
 
 std::optional<QuestionPlace> EditorWindow::chosen() const {
