@@ -31,7 +31,7 @@ QString CategoryModel::warningText(editing::QuestionId id) const {
         return {};
     QString text = qt(document_.lint().shown(warnings.front().message));
     if (warnings.size() > 1)
-        text += tr(" (and %n more)", nullptr, static_cast<int>(warnings.size() - 1));
+        text += tr(" (and %1 more)").arg(warnings.size() - 1);
     return text;
 }
 

@@ -31,6 +31,11 @@ using editing::QuestionPlace;
 namespace {
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 QString category(int group) { return qt(std::string(qset::categoryNames[static_cast<std::size_t>(group)])); }
+// The name as a tab or menu item shows it: "&" there marks the key letter.
+QString menuText(int group) { return category(group).replace("&", "&&"); }
+QString count(std::size_t n, const char* one, const char* many) {
+    return QString::number(n) + " " + (n == 1 ? one : many);
+}
 constexpr int warningRole = Qt::UserRole + 1;
 } // namespace
 
@@ -57,7 +62,7 @@ EditorWindow::EditorWindow(EditorDialogs* dialogs, RandomSource& random, QWidget
     tabs_ = new QTabWidget(splitter);
     tabs_->setAccessibleName(tr("Categories"));
     for (int g = 0; g < editing::EditedSet::groupCount; ++g)
-        tabs_->addTab(buildTable(g), category(g));
+        tabs_->addTab(buildTable(g), menuText(g));
     panel_ = new QuestionPanel(document_, splitter);
     splitter->addWidget(tabs_);
     splitter->addWidget(panel_);
@@ -115,7 +120,7 @@ QTableView* EditorWindow::buildTable(int group) {
                           QAbstractItemView::AnyKeyPressed);
     view->setWordWrap(false);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    view->setColumnWidth(CategoryModel::QuestionColumn, 380);
+    view->setColumnWidth(CategoryModel::QuestionColumn, 340);
     for (int c = CategoryModel::Answer1Column; c <= CategoryModel::Answer3Column; ++c)
         view->setColumnWidth(c, 150);
     view->setColumnWidth(CategoryModel::RightColumn, 50);
@@ -175,7 +180,7 @@ void EditorWindow::buildMenus() {
     add(edit, tr("Move Do&wn"), QKeySequence(Qt::ALT | Qt::Key_Down), [this] { moveChosen(1); });
     QMenu* moveTo = edit->addMenu(tr("&Move to Category"));
     for (int g = 0; g < editing::EditedSet::groupCount; ++g)
-        add(moveTo, category(g), QKeySequence(Qt::CTRL | Qt::SHIFT | (Qt::Key_1 + g)), [this, g] { moveChosenTo(g); });
+        add(moveTo, menuText(g), QKeySequence(Qt::CTRL | Qt::SHIFT | (Qt::Key_1 + g)), [this, g] { moveChosenTo(g); });
     QMenu* right = edit->addMenu(tr("Mark &Right Answer"));
     for (int a = 1; a <= 3; ++a)
         add(right, tr("Answer &%1").arg(a), QKeySequence(Qt::CTRL | Qt::ALT | (Qt::Key_0 + a)), [this, a] {
@@ -192,7 +197,7 @@ void EditorWindow::buildMenus() {
 
     QMenu* go = menuBar()->addMenu(tr("&Go"));
     for (int g = 0; g < editing::EditedSet::groupCount; ++g)
-        add(go, category(g), QKeySequence(Qt::CTRL | (Qt::Key_1 + g)), [this, g] {
+        add(go, menuText(g), QKeySequence(Qt::CTRL | (Qt::Key_1 + g)), [this, g] {
             tabs_->setCurrentIndex(g);
             table(g)->setFocus();
         });
@@ -241,14 +246,21 @@ void EditorWindow::showChosen() { panel_->showQuestion(chosen()); }
 
 void EditorWindow::showTitle() {
     const std::string path = document_.savePath();
-    QString name = path.empty() ? (document_.paths().empty() ? tr("New set") : tr("%n source(s)", nullptr, int(document_.paths().size())))
-                                : QFileInfo(qt(path)).fileName();
+    const QString name = !path.empty()                ? QFileInfo(qt(path)).fileName()
+                         : document_.paths().empty() ? tr("New set")
+                                                     : count(document_.paths().size(), "source", "sources");
     setWindowTitle(tr("%1%2 - Quandrix Question Editor").arg(name, document_.modified() ? "*" : ""));
-    for (int g = 0; g < editing::EditedSet::groupCount; ++g)
-        tabs_->setTabText(g, tr("%1 (%2)").arg(category(g)).arg(document_.set().group(g).size()));
-    status_->setText(tr("%n question(s)", nullptr, static_cast<int>(document_.set().size())) + ", " +
-                     tr("%n with warnings", nullptr, static_cast<int>(document_.lint().questionsWarned())) +
-                     (document_.modified() ? tr(", not saved") : QString()));
+    for (int g = 0; g < editing::EditedSet::groupCount; ++g) {
+        const std::size_t all = document_.set().group(g).size();
+        const auto shown = static_cast<std::size_t>(proxies_[static_cast<std::size_t>(g)]->rowCount());
+        tabs_->setTabText(g, find_->text().isEmpty() ? tr("%1 (%2)").arg(menuText(g)).arg(all)
+                                                     : tr("%1 (%2 of %3)").arg(menuText(g)).arg(shown).arg(all));
+        tabs_->setTabToolTip(g, tabs_->tabText(g).replace("&&", "&"));
+    }
+    status_->setText(count(document_.set().size(), "question", "questions") + ", " +
+                     count(document_.lint().questionsWarned(), "with warnings", "with warnings") + ", " +
+                     count(document_.lint().setWarnings().size(), "warning on the whole set", "warnings on the whole set") +
+                     (document_.modified() ? tr("; not saved") : QString()));
 }
 
 void EditorWindow::refreshWarnings() {
@@ -268,7 +280,9 @@ void EditorWindow::refreshWarnings() {
         auto* item = new QListWidgetItem(qt(text), allWarnings_);
         item->setData(warningRole, QVariant::fromValue(QPoint(place.group, place.row)));
     }
-    allWarnings_->setAccessibleDescription(tr("%n warning(s)", nullptr, allWarnings_->count()));
+    allWarnings_->setAccessibleDescription(count(static_cast<std::size_t>(allWarnings_->count()), "warning", "warnings"));
+    if (allWarnings_->count() == 0)
+        allWarnings_->addItem(tr("No warnings: the lint finds nothing to improve."));
 }
 
 void EditorWindow::goToWarning(QListWidgetItem* item) {
@@ -290,6 +304,7 @@ void EditorWindow::find(const QString& typed) {
     for (FindProxy* proxy : proxies_)
         proxy->find(typed);
     showChosen();
+    showTitle();
 }
 
 void EditorWindow::moveChosen(int rows) {
@@ -323,7 +338,7 @@ bool EditorWindow::openPaths(const QStringList& paths) {
         for (std::size_t n = 0; n < opened.problems.size() && n < 10; ++n)
             text += "\n" + qt(opened.problems[n]);
         if (opened.problems.size() > 10)
-            text += tr("\n... and %n more", nullptr, static_cast<int>(opened.problems.size() - 10));
+            text += tr("\n... and %1 more").arg(opened.problems.size() - 10);
         dialogs_->tell(text);
     }
     document_.load(std::move(opened), files);

@@ -18,8 +18,10 @@ namespace {
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
 QString limitText(const editing::FieldLimit& limit) {
-    QString text = limit.left >= 0 ? QObject::tr("%n character(s) left", nullptr, limit.left)
-                                   : QObject::tr("%n character(s) too many: it will not be saved cut", nullptr, -limit.left);
+    const auto characters = [](int n) { return QString::number(n) + (n == 1 ? " character" : " characters"); };
+    QString text = limit.left >= 0 ? QObject::tr("%1 left").arg(characters(limit.left))
+                                   : QObject::tr("%1 too many: the set cannot be saved so, and is never saved cut")
+                                         .arg(characters(-limit.left));
     for (const editing::CodePageMark& mark : limit.marks)
         text += QObject::tr("; \u201C%1\u201D (character %2) is not in the set's code page: use %3 instead")
                     .arg(qt(mark.shown))
@@ -103,7 +105,10 @@ void QuestionPanel::refresh() {
     warnings_->clear();
     for (const auto& warning : document_.lint().warningsOn(q.id))
         warnings_->addItem(qt(document_.lint().shown(warning.message)));
-    warnings_->setAccessibleDescription(tr("%n warning(s)", nullptr, warnings_->count()));
+    warnings_->setAccessibleDescription(QString::number(warnings_->count()) +
+                                        (warnings_->count() == 1 ? " warning" : " warnings"));
+    if (warnings_->count() == 0)
+        warnings_->addItem(tr("None"));
 }
 
 void QuestionPanel::typed(Field field, const QString& text) {

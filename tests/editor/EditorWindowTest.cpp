@@ -52,14 +52,14 @@ protected:
 TEST_F(EditorWindowTest, EditSeeAWarningComeAndGoUndoAndSave) {
     window.choose({2, 1}); // History question 2: Hannibal, Carthage right
     EXPECT_EQ(field(Field::Question)->text(), "Hannibal was a general of which city?");
-    EXPECT_EQ(window.panel()->warnings()->count(), 0);
+    EXPECT_EQ(window.panel()->warnings()->accessibleDescription(), "0 warnings");
 
     retype(Field::Question, "Hannibal of Carthage was a general of which city?");
-    ASSERT_EQ(window.panel()->warnings()->count(), 1); // the question now gives its answer away
+    ASSERT_EQ(window.panel()->warnings()->accessibleDescription(), "1 warning"); // it gives its answer away
     EXPECT_TRUE(window.panel()->warnings()->item(0)->text().startsWith("the question gives away the right answer"));
 
     retype(Field::Question, "Hannibal was a general of which city-state?");
-    EXPECT_EQ(window.panel()->warnings()->count(), 0);
+    EXPECT_EQ(window.panel()->warnings()->accessibleDescription(), "0 warnings");
     EXPECT_EQ(window.document().undoStack().count(), 1); // one field typed into: one step
 
     window.document().undoStack().undo();
