@@ -14,7 +14,8 @@ EditorDocument::EditorDocument(QObject* parent) : QObject(parent), lint_(std::ma
     lint_->update();
 }
 
-EditorDocument::~EditorDocument() = default;
+// The undo stack tells of its last clean state as it goes; no one is left to hear it.
+EditorDocument::~EditorDocument() { undo_.disconnect(); }
 
 void EditorDocument::load(editing::OpenedSet opened, std::vector<std::string> paths) {
     for (auto& model : models_)
@@ -22,8 +23,7 @@ void EditorDocument::load(editing::OpenedSet opened, std::vector<std::string> pa
     undo_.clear();
     lint_.reset();
     set_ = std::move(opened.set);
-    lint_ = std::make_unique<editing::LiveLint>(set_);
-    lint_->update();
+    lint_ = std::make_unique<editing::LiveLint>(set_); // linted once the set is on screen (relint)
     paths_ = std::move(paths);
     stamps_.clear();
     for (const std::string& path : paths_)

@@ -32,7 +32,8 @@ public:
     QUndoStack& undoStack() { return undo_; }
     CategoryModel& model(int group) { return *models_[static_cast<std::size_t>(group)]; }
 
-    // Replaces the set with one read from files; the undo history starts afresh.
+    // Replaces the set with one read from files; the undo history starts afresh. The lint
+    // reads it at the next relint, so that a big set is shown before it is linted.
     void load(editing::OpenedSet opened, std::vector<std::string> paths);
     // Where Save writes without asking: the one set or source the set came from, or was last saved as.
     std::string savePath() const;

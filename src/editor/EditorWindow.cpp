@@ -37,6 +37,8 @@ QString count(std::size_t n, const char* one, const char* many) {
     return QString::number(n) + " " + (n == 1 ? one : many);
 }
 constexpr int warningRole = Qt::UserRole + 1;
+// A set just opened is on screen before the lint reads it all.
+constexpr int firstLintDelay = 100;
 } // namespace
 
 EditorWindow::EditorWindow(EditorDialogs* dialogs, RandomSource& random, QWidget* parent)
@@ -98,6 +100,7 @@ EditorWindow::EditorWindow(EditorDialogs* dialogs, RandomSource& random, QWidget
         refreshWarnings();
         showTitle();
         choose({0, 0});
+        QTimer::singleShot(firstLintDelay, &document_, &EditorDocument::relint);
     });
     connect(&document_, &EditorDocument::questionPlaced, this, &EditorWindow::choose);
     connect(&document_.undoStack(), &QUndoStack::cleanChanged, this, &EditorWindow::showTitle);

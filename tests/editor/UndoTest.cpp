@@ -20,6 +20,7 @@ EditorDocument& opened(EditorDocument& document) {
     std::string error;
     EXPECT_TRUE(editing::openSetFiles(paths, set, error)) << error;
     document.load(std::move(set), paths);
+    document.relint();
     return document;
 }
 
@@ -53,6 +54,7 @@ TEST_P(Edits, UndoAndRedoExactly) {
             for (const auto& q : document.set().group(g))
                 copy.set.insert({g, static_cast<int>(copy.set.group(g).size())}, q);
         fresh.load(std::move(copy), {});
+        fresh.relint();
         return fresh.lint().warnings().size();
     }());
 }
