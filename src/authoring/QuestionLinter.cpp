@@ -57,13 +57,21 @@ void QuestionLinter::lintRewordings(const std::vector<const QuestionWords*>& wor
 }
 
 void QuestionLinter::lintPatterns(const std::vector<const QuestionWords*>& words, LintReport& report) {
+    lintPlaces(words, report);
+    lintLengths(words, report);
+}
+
+void QuestionLinter::lintPlaces(const std::vector<const QuestionWords*>& words, LintReport& report) {
     PositionLint::Groups groups;
-    LongestAnswerTally tally;
-    for (const QuestionWords* q : words) {
+    for (const QuestionWords* q : words)
         groups[q->question->group].push_back(q);
-        tally.add(*q->question);
-    }
     PositionLint(report.warnings).check(groups);
+}
+
+void QuestionLinter::lintLengths(const std::vector<const QuestionWords*>& words, LintReport& report) {
+    LongestAnswerTally tally;
+    for (const QuestionWords* q : words)
+        tally.add(*q->question);
     tally.report(report);
 }
 

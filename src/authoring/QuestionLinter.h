@@ -41,9 +41,11 @@ public:
                                        std::size_t all);
     // Questions asked twice in other words, `words` in set order.
     static void lintRewordings(const std::vector<const QuestionWords*>& words, std::vector<LintWarning>& warnings);
-    // The patterns across the set: where the right answers are stored, how often the right
-    // answer is the longest.
+    // The patterns across the set: where the right answers are stored (lintPlaces), how often
+    // the right answer is the longest (lintLengths).
     static void lintPatterns(const std::vector<const QuestionWords*>& words, LintReport& report);
+    static void lintPlaces(const std::vector<const QuestionWords*>& words, LintReport& report);
+    static void lintLengths(const std::vector<const QuestionWords*>& words, LintReport& report);
 };
 
 } // namespace quandrix::qset

@@ -95,7 +95,8 @@ std::string LiveLint::shown(const std::string& text) const {
 }
 
 void LiveLint::touched(QuestionId id, Touch touch) {
-    patternsDirty_ = true;
+    if (touch == Touch::Added || touch == Touch::Removed || touch == Touch::Moved)
+        placesDirty_ = lengthsDirty_ = true;
     if (touch == Touch::Added) {
         entries_.emplace(id, std::make_unique<Entry>());
         dirty_.insert(id);
@@ -118,7 +119,9 @@ void LiveLint::touched(QuestionId id, Touch touch) {
 }
 
 void LiveLint::update() {
+    rewarned_.clear();
     const std::vector<QuestionId> changed = renumber();
+    rewarned_.insert(changed.begin(), changed.end());
     std::unordered_set<QuestionId> keysChanged(changed.begin(), changed.end());
     findRepeats(changed, keysChanged);
     for (QuestionId id : keysChanged)
@@ -133,7 +136,7 @@ void LiveLint::update() {
             matchedBy_.erase(id);
     removed_.clear();
     dirty_.clear();
-    if (patternsDirty_)
+    if (placesDirty_ || lengthsDirty_)
         runPatterns();
 }
 
@@ -157,7 +160,12 @@ std::vector<QuestionId> LiveLint::renumber() {
 }
 
 void LiveLint::relint(Entry& entry, const EditedQuestion& question, int group) {
+    const qset::Question before = entry.question;
     entry.question = lintView(question, group);
+    if (before.origin.empty() || before.right != entry.question.right || before.group != group)
+        placesDirty_ = lengthsDirty_ = true;
+    for (std::size_t a = 0; a < 3; ++a)
+        lengthsDirty_ |= before.answers[a].size() != entry.question.answers[a].size();
     entry.words = QuestionLinter::words(entry.question, splitter_);
     entry.own.clear();
     QuestionLinter::lintQuestion(entry.words, entry.own);
@@ -293,6 +301,7 @@ void LiveLint::setMatch(QuestionId later, std::optional<Reworded> match) {
         matchedBy_[old->second.earlier].erase(later);
         matches_.erase(old);
     }
+    rewarned_.insert(later);
     if (match) {
         matches_.emplace(later, *match);
         matchedBy_[match->earlier].insert(later);
@@ -305,16 +314,27 @@ void LiveLint::runPatterns() {
     for (int g = 0; g < EditedSet::groupCount; ++g)
         for (const EditedQuestion& q : set_.group(g))
             words.push_back(&entries_.at(q.id)->words);
-    patterns_ = {};
-    QuestionLinter::lintPatterns(words, patterns_);
+    if (placesDirty_) {
+        places_ = {};
+        QuestionLinter::lintPlaces(words, places_);
+    }
+    if (lengthsDirty_) {
+        lengths_ = {};
+        QuestionLinter::lintLengths(words, lengths_);
+    }
+    for (const auto& [id, warnings] : patternsOn_)
+        rewarned_.insert(id);
     patternsOn_.clear();
     setWarnings_.clear();
-    for (const LintWarning& warning : patterns_.warnings)
-        if (const auto id = idIn(warning.where))
-            patternsOn_[*id].push_back(warning);
-        else
-            setWarnings_.push_back(warning);
-    patternsDirty_ = false;
+    for (const qset::LintReport* report : {&places_, &lengths_})
+        for (const LintWarning& warning : report->warnings)
+            if (const auto id = idIn(warning.where)) {
+                patternsOn_[*id].push_back(warning);
+                rewarned_.insert(*id);
+            } else {
+                setWarnings_.push_back(warning);
+            }
+    placesDirty_ = lengthsDirty_ = false;
 }
 
 std::vector<LintWarning> LiveLint::warnings() const {
@@ -324,7 +344,8 @@ std::vector<LintWarning> LiveLint::warnings() const {
     for (const auto& [later, match] : matches_)
         all.push_back(QuestionLinter::rewordedWarning(entries_.at(later)->question,
                                                       entries_.at(match.earlier)->question, match.shared, match.all));
-    all.insert(all.end(), patterns_.warnings.begin(), patterns_.warnings.end());
+    all.insert(all.end(), places_.warnings.begin(), places_.warnings.end());
+    all.insert(all.end(), lengths_.warnings.begin(), lengths_.warnings.end());
     return all;
 }
 

@@ -32,7 +32,9 @@ public:
 
     // Brings the warnings up to date with the edits made since the last call.
     void update();
-    bool upToDate() const { return dirty_.empty() && removed_.empty() && !patternsDirty_; }
+    bool upToDate() const { return dirty_.empty() && removed_.empty() && !placesDirty_ && !lengthsDirty_; }
+    // The questions whose warnings the last update may have changed.
+    const std::unordered_set<QuestionId>& rewarned() const { return rewarned_; }
 
     // Every warning, those on questions first, in no particular order.
     std::vector<qset::LintWarning> warnings() const;
@@ -76,7 +78,11 @@ private:
     std::unordered_map<QuestionId, std::unique_ptr<Entry>> entries_;
     std::unordered_set<QuestionId> dirty_;
     std::vector<QuestionId> removed_;
-    bool patternsDirty_ = true;
+    // The set-wide patterns are run again only when what they read changed: the places of
+    // right answers (and the questions' order), or the answers' lengths.
+    bool placesDirty_ = true;
+    bool lengthsDirty_ = true;
+    std::unordered_set<QuestionId> rewarned_;
     // Key words as numbers, and for each the questions holding it.
     std::unordered_map<std::string, std::size_t> wordIds_;
     std::vector<std::unordered_set<QuestionId>> holders_;
@@ -85,7 +91,7 @@ private:
     std::unordered_map<std::string, std::unordered_set<QuestionId>> sameText_;
     std::unordered_map<QuestionId, Reworded> matches_;
     std::unordered_map<QuestionId, std::unordered_set<QuestionId>> matchedBy_;
-    qset::LintReport patterns_;
+    qset::LintReport places_, lengths_;
     std::unordered_map<QuestionId, std::vector<qset::LintWarning>> patternsOn_;
     std::vector<qset::LintWarning> setWarnings_;
 };

@@ -36,6 +36,7 @@ public:
     void endReset() { endResetModel(); }
     void rowChanged(int row) { emit dataChanged(index(row, 0), index(row, ColumnCount - 1)); }
     void warningsChanged();
+    void warningChanged(int row) { emit dataChanged(index(row, WarningsColumn), index(row, WarningsColumn)); }
 
 private:
     QString warningText(editing::QuestionId id) const;

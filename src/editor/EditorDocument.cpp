@@ -8,6 +8,10 @@ namespace quandrix::editor {
 using editing::EditedQuestion;
 using editing::QuestionPlace;
 
+namespace {
+constexpr std::size_t manyRewarned = 200;
+} // namespace
+
 EditorDocument::EditorDocument(QObject* parent) : QObject(parent), lint_(std::make_unique<editing::LiveLint>(set_)) {
     for (int g = 0; g < editing::EditedSet::groupCount; ++g)
         models_[static_cast<std::size_t>(g)] = std::make_unique<CategoryModel>(*this, g);
@@ -130,10 +134,18 @@ void EditorDocument::applyMove(QuestionPlace from, QuestionPlace to) {
     }());
 }
 
+// Only the rows whose warnings may have changed are redrawn, unless nearly all may have.
 void EditorDocument::relint() {
     lint_->update();
-    for (auto& model : models_)
-        model->warningsChanged();
+    const auto& rewarned = lint_->rewarned();
+    if (rewarned.size() > manyRewarned) {
+        for (auto& model : models_)
+            model->warningsChanged();
+    } else {
+        for (editing::QuestionId id : rewarned)
+            if (const auto place = lint_->placeOf(id))
+                model(place->group).warningChanged(place->row);
+    }
     emit linted();
 }
 

@@ -122,6 +122,9 @@ QTableView* EditorWindow::buildTable(int group) {
     view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
     view->setWordWrap(false);
+    // Rows of one height, so that a category of thousands is laid out without measuring each.
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 10);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     view->setColumnWidth(CategoryModel::QuestionColumn, 340);
     for (int c = CategoryModel::Answer1Column; c <= CategoryModel::Answer3Column; ++c)
