@@ -241,11 +241,8 @@ void LiveLint::findRewordings(const std::unordered_set<QuestionId>& changed) {
         if (found == entries_.end() || found->second->keys.empty())
             continue;
         const Entry& entry = *found->second;
-        std::unordered_map<QuestionId, std::size_t> shared;
-        for (std::size_t word : entry.keys)
-            for (QuestionId other : holders_[word])
-                ++shared[other];
-        for (const auto& [other, count] : shared) {
+        for (QuestionId other : countShared(entry)) {
+            const std::size_t count = shared_[other];
             const Entry& later = *entries_.at(other);
             if (again.count(other) || later.order < entry.order)
                 continue;
@@ -279,13 +276,10 @@ void LiveLint::findAllRewordings() {
 
 std::optional<LiveLint::Reworded> LiveLint::earliestLike(QuestionId id) const {
     const Entry& entry = *entries_.at(id);
-    std::unordered_map<QuestionId, std::size_t> shared;
-    for (std::size_t word : entry.keys)
-        for (QuestionId other : holders_[word])
-            ++shared[other];
     std::optional<Reworded> best;
     std::size_t bestOrder = entry.order;
-    for (const auto& [other, count] : shared) {
+    for (QuestionId other : countShared(entry)) {
+        const std::size_t count = shared_[other];
         const Entry& earlier = *entries_.at(other);
         if (earlier.order >= bestOrder)
             continue;
@@ -294,6 +288,20 @@ std::optional<LiveLint::Reworded> LiveLint::earliestLike(QuestionId id) const {
             best = Reworded{other, count, all}, bestOrder = earlier.order;
     }
     return best;
+}
+
+const std::vector<QuestionId>& LiveLint::countShared(const Entry& entry) const {
+    for (QuestionId other : sharing_)
+        shared_[other] = 0;
+    sharing_.clear();
+    for (std::size_t word : entry.keys)
+        for (QuestionId other : holders_[word]) {
+            if (other >= shared_.size())
+                shared_.resize(other + 1024, 0);
+            if (shared_[other]++ == 0)
+                sharing_.push_back(other);
+        }
+    return sharing_;
 }
 
 void LiveLint::setMatch(QuestionId later, std::optional<Reworded> match) {

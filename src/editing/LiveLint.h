@@ -71,6 +71,8 @@ private:
     void findAllRewordings();
     std::optional<Reworded> earliestLike(QuestionId id) const;
     void setMatch(QuestionId later, std::optional<Reworded> match);
+    // How many key words each question shares with `entry`, for those that share any.
+    const std::vector<QuestionId>& countShared(const Entry& entry) const;
     void runPatterns();
 
     EditedSet& set_;
@@ -90,6 +92,8 @@ private:
     // Questions with one text in one category: only the first is looked at for rewordings.
     std::unordered_map<std::string, std::unordered_set<QuestionId>> sameText_;
     std::unordered_map<QuestionId, Reworded> matches_;
+    mutable std::vector<std::size_t> shared_; // by question id, while counting
+    mutable std::vector<QuestionId> sharing_;
     std::unordered_map<QuestionId, std::unordered_set<QuestionId>> matchedBy_;
     qset::LintReport places_, lengths_;
     std::unordered_map<QuestionId, std::vector<qset::LintWarning>> patternsOn_;

@@ -71,7 +71,10 @@ EditorWindow::EditorWindow(EditorDialogs* dialogs, RandomSource& random, QWidget
     splitter->setStretchFactor(0, 3);
     layout->addWidget(splitter);
     setCentralWidget(central);
-    connect(tabs_, &QTabWidget::currentChanged, this, &EditorWindow::showChosen);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+        filterShown();
+        showChosen();
+    });
 
     auto* dock = new QDockWidget(tr("All Warnings"), this);
     dock->setObjectName("warnings");
@@ -237,6 +240,7 @@ void EditorWindow::choose(QuestionPlace place) {
     }
     tabs_->setCurrentIndex(place.group);
     FindProxy* proxy = proxies_[static_cast<std::size_t>(place.group)];
+    filterShown();
     QModelIndex at = proxy->mapFromSource(document_.model(place.group).index(place.row, 0));
     if (!at.isValid()) { // hidden by the find field: show everything again
         find_->clear();
@@ -256,9 +260,12 @@ void EditorWindow::showTitle() {
                          : document_.paths().empty() ? tr("New set")
                                                      : count(document_.paths().size(), "source", "sources");
     setWindowTitle(tr("%1%2 - Quandrix Question Editor").arg(name, document_.modified() ? "*" : ""));
+    const editing::QuestionFinder finder(find_->text().toStdString());
     for (int g = 0; g < editing::EditedSet::groupCount; ++g) {
         const std::size_t all = document_.set().group(g).size();
-        const auto shown = static_cast<std::size_t>(proxies_[static_cast<std::size_t>(g)]->rowCount());
+        const std::size_t shown = finder.empty() ? all : std::size_t(std::count_if(
+            document_.set().group(g).begin(), document_.set().group(g).end(),
+            [&](const editing::EditedQuestion& q) { return finder.matches(q); }));
         tabs_->setTabText(g, find_->text().isEmpty() ? tr("%1 (%2)").arg(menuText(g)).arg(all)
                                                      : tr("%1 (%2 of %3)").arg(menuText(g)).arg(shown).arg(all));
         tabs_->setTabToolTip(g, tabs_->tabText(g).replace("&&", "&"));
@@ -306,11 +313,21 @@ void EditorWindow::nextWarning(int step) {
     goToWarning(allWarnings_->item(row));
 }
 
+// Only the category on show is filtered at once; the others when they are shown, so that a
+// key costs one category's table, not six.
 void EditorWindow::find(const QString& typed) {
-    for (FindProxy* proxy : proxies_)
-        proxy->find(typed);
-    showChosen();
+    staleFinds_.fill(true);
+    filterShown();
     showTitle();
+}
+
+void EditorWindow::filterShown() {
+    const int group = tabs_->currentIndex();
+    if (group < 0 || !staleFinds_[static_cast<std::size_t>(group)])
+        return;
+    staleFinds_[static_cast<std::size_t>(group)] = false;
+    proxies_[static_cast<std::size_t>(group)]->find(find_->text());
+    showChosen();
 }
 
 void EditorWindow::moveChosen(int rows) {

@@ -61,6 +61,7 @@ private:
     void showTitle();
     void refreshWarnings();
     void find(const QString& typed);
+    void filterShown();
     void goToWarning(QListWidgetItem* item);
     void nextWarning(int step);
     void moveChosen(int rows);
@@ -75,6 +76,7 @@ private:
     QTabWidget* tabs_;
     std::array<QTableView*, editing::EditedSet::groupCount> tables_{};
     std::array<FindProxy*, editing::EditedSet::groupCount> proxies_{};
+    std::array<bool, editing::EditedSet::groupCount> staleFinds_{}; // filtered for an older find
     QuestionPanel* panel_;
     QListWidget* allWarnings_;
     QLabel* status_;

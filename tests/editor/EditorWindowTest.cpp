@@ -81,8 +81,10 @@ TEST_F(EditorWindowTest, EditSeeAWarningComeAndGoUndoAndSave) {
 
 TEST_F(EditorWindowTest, FindAsYouTypeLeavesTheMatchingQuestions) {
     QTest::keyClicks(window.findField(), "valletta");
-    EXPECT_EQ(window.table(1)->model()->rowCount(), 1);
     EXPECT_EQ(window.table(0)->model()->rowCount(), 0);
+    EXPECT_EQ(window.categories()->tabText(1), "Geography (1 of 313)");
+    window.categories()->setCurrentIndex(1);
+    EXPECT_EQ(window.table(1)->model()->rowCount(), 1);
     window.findField()->clear();
     EXPECT_EQ(window.table(1)->model()->rowCount(), static_cast<int>(window.document().set().group(1).size()));
 }
