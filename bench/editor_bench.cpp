@@ -9,10 +9,13 @@
 #include "platform/ClockSeededRandom.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -55,6 +58,9 @@ int main(int argc, char* argv[]) {
     start = Clock::now();
     window.document().relint();
     const double firstLint = millisecondsSince(start);
+    QEventLoop settle; // what the window does after a set is opened and linted, done before the keys
+    QTimer::singleShot(500, &settle, &QEventLoop::quit);
+    settle.exec();
 
     std::vector<double> keys; // typing a word into the find field, then taking it out again
     const QString word = QString::fromStdString(set[12345 % set.size()].answers[0].substr(0, 6));
@@ -84,6 +90,9 @@ int main(int argc, char* argv[]) {
         edits.push_back(millisecondsSince(start));
     }
     std::filesystem::remove(path);
+    if (std::getenv("EDITOR_BENCH_KEYS")) // each key's time, to see which are slow
+        for (double key : keys)
+            std::printf("%.1f ", key);
 
     std::printf("%zu questions\n", window.document().set().size());
     std::printf("open in the window: %.0f ms (goal 1000 ms); the first full lint after it: %.0f ms\n", open, firstLint);

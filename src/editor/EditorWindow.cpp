@@ -13,7 +13,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
+#include <QStringListModel>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSplitter>
@@ -36,7 +37,6 @@ QString menuText(int group) { return category(group).replace("&", "&&"); }
 QString count(std::size_t n, const char* one, const char* many) {
     return QString::number(n) + " " + (n == 1 ? one : many);
 }
-constexpr int warningRole = Qt::UserRole + 1;
 // A set just opened is on screen before the lint reads it all.
 constexpr int firstLintDelay = 100;
 } // namespace
@@ -78,13 +78,17 @@ EditorWindow::EditorWindow(EditorDialogs* dialogs, RandomSource& random, QWidget
 
     auto* dock = new QDockWidget(tr("All Warnings"), this);
     dock->setObjectName("warnings");
-    allWarnings_ = new QListWidget(dock);
+    allWarnings_ = new QListView(dock);
+    warningTexts_ = new QStringListModel(allWarnings_);
+    allWarnings_->setModel(warningTexts_);
+    allWarnings_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     allWarnings_->setAccessibleName(tr("All warnings"));
     allWarnings_->setWordWrap(true);
+    allWarnings_->setUniformItemSizes(false);
     dock->setWidget(allWarnings_);
     addDockWidget(Qt::RightDockWidgetArea, dock);
-    connect(allWarnings_, &QListWidget::itemActivated, this, &EditorWindow::goToWarning);
-    connect(allWarnings_, &QListWidget::itemClicked, this, &EditorWindow::goToWarning);
+    connect(allWarnings_, &QListView::activated, this, &EditorWindow::goToWarning);
+    connect(allWarnings_, &QListView::clicked, this, &EditorWindow::goToWarning);
 
     status_ = new QLabel(this);
     status_->setAccessibleName(tr("Status"));
@@ -276,11 +280,15 @@ void EditorWindow::showTitle() {
                      (document_.modified() ? tr("; not saved") : QString()));
 }
 
+// A list model rather than one widget item a warning: a full set may have thousands.
 void EditorWindow::refreshWarnings() {
-    allWarnings_->clear();
     const auto& lint = document_.lint();
-    for (const auto& warning : lint.setWarnings())
-        allWarnings_->addItem(qt(warning.message));
+    QStringList texts;
+    warningPlaces_.clear();
+    for (const auto& warning : lint.setWarnings()) {
+        texts << qt(warning.message);
+        warningPlaces_.emplace_back();
+    }
     std::vector<std::pair<QuestionPlace, std::string>> onQuestions;
     for (const auto& warning : lint.warnings())
         if (const auto id = editing::LiveLint::idIn(warning.where))
@@ -290,31 +298,32 @@ void EditorWindow::refreshWarnings() {
         return std::tie(a.first.group, a.first.row) < std::tie(b.first.group, b.first.row);
     });
     for (const auto& [place, text] : onQuestions) {
-        auto* item = new QListWidgetItem(qt(text), allWarnings_);
-        item->setData(warningRole, QVariant::fromValue(QPoint(place.group, place.row)));
+        texts << qt(text);
+        warningPlaces_.emplace_back(place);
     }
-    allWarnings_->setAccessibleDescription(count(static_cast<std::size_t>(allWarnings_->count()), "warning", "warnings"));
-    if (allWarnings_->count() == 0)
-        allWarnings_->addItem(tr("No warnings: the lint finds nothing to improve."));
+    allWarnings_->setAccessibleDescription(count(static_cast<std::size_t>(texts.size()), "warning", "warnings"));
+    if (texts.isEmpty()) {
+        texts << tr("No warnings: the lint finds nothing to improve.");
+        warningPlaces_.emplace_back();
+    }
+    warningTexts_->setStringList(texts);
 }
 
-void EditorWindow::goToWarning(QListWidgetItem* item) {
-    const QVariant place = item->data(warningRole);
-    if (place.isValid())
-        choose({place.toPoint().x(), place.toPoint().y()});
+void EditorWindow::goToWarning(const QModelIndex& index) {
+    if (index.isValid() && warningPlaces_[static_cast<std::size_t>(index.row())])
+        choose(*warningPlaces_[static_cast<std::size_t>(index.row())]);
 }
 
 void EditorWindow::nextWarning(int step) {
-    const int count = allWarnings_->count();
+    const int count = warningTexts_->rowCount();
     if (count == 0)
         return;
-    const int row = (allWarnings_->currentRow() + step + count) % count;
-    allWarnings_->setCurrentRow(row);
-    goToWarning(allWarnings_->item(row));
+    const int row = (allWarnings_->currentIndex().row() + step + count) % count;
+    const QModelIndex next = warningTexts_->index(row);
+    allWarnings_->setCurrentIndex(next);
+    goToWarning(next);
 }
 
-// Only the category on show is filtered at once; the others when they are shown, so that a
-// key costs one category's table, not six.
 void EditorWindow::find(const QString& typed) {
     staleFinds_.fill(true);
     filterShown();

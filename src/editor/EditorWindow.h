@@ -12,8 +12,8 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
+class QListView;
+class QStringListModel;
 class QTabWidget;
 class QTableView;
 class QTimer;
@@ -45,7 +45,7 @@ public:
     QTableView* table(int group) { return tables_[static_cast<std::size_t>(group)]; }
     QTabWidget* categories() { return tabs_; }
     QuestionPanel* panel() { return panel_; }
-    QListWidget* allWarnings() { return allWarnings_; }
+    QListView* allWarnings() { return allWarnings_; }
     void choose(editing::QuestionPlace place);
     std::optional<editing::QuestionPlace> chosen() const;
 
@@ -62,7 +62,7 @@ private:
     void refreshWarnings();
     void find(const QString& typed);
     void filterShown();
-    void goToWarning(QListWidgetItem* item);
+    void goToWarning(const QModelIndex& index);
     void nextWarning(int step);
     void moveChosen(int rows);
     void moveChosenTo(int group);
@@ -78,7 +78,9 @@ private:
     std::array<FindProxy*, editing::EditedSet::groupCount> proxies_{};
     std::array<bool, editing::EditedSet::groupCount> staleFinds_{}; // filtered for an older find
     QuestionPanel* panel_;
-    QListWidget* allWarnings_;
+    QListView* allWarnings_;
+    QStringListModel* warningTexts_;
+    std::vector<std::optional<editing::QuestionPlace>> warningPlaces_; // by row of the list
     QLabel* status_;
     QTimer* warningsLater_;
 };

@@ -9,7 +9,7 @@ FindProxy::FindProxy(EditorDocument& document, QObject* parent) : QSortFilterPro
 
 void FindProxy::find(const QString& typed) {
     finder_ = editing::QuestionFinder(typed.toStdString());
-    invalidateFilter();
+    invalidate(); // one layout change, where a new filter would remove rows in thousands of runs
 }
 
 bool FindProxy::filterAcceptsRow(int row, const QModelIndex&) const {
