@@ -1,7 +1,7 @@
 #include "FieldLimit.h"
 
 #include "authoring/FieldText.h"
-#include "authoring/Utf8.h"
+#include "questions/Utf8.h"
 #include "questions/Cp1252.h"
 
 #include <algorithm>
@@ -52,7 +52,7 @@ FieldLimit fieldLimit(std::string_view utf8, Field field) {
     int characters = 0, index = 0;
     for (std::size_t at = 0; at < utf8.size(); ++index) {
         char32_t cp = 0;
-        std::size_t taken = qset::decodeUtf8(utf8.substr(at), cp);
+        std::size_t taken = decodeUtf8(utf8.substr(at), cp);
         if (taken == 0)
             taken = 1, cp = 0xFFFD;
         const bool inside = first != std::string_view::npos && at >= first && at <= last;

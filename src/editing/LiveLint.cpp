@@ -3,7 +3,7 @@
 #include "authoring/NearDuplicateFinder.h"
 #include "authoring/QuestionLinter.h"
 #include "authoring/TidyText.h"
-#include "authoring/Utf8.h"
+#include "questions/Utf8.h"
 #include "questions/Cp1252.h"
 
 #include <algorithm>
@@ -36,7 +36,7 @@ std::string lossyCp1252(std::string_view utf8) {
     bytes.reserve(utf8.size());
     for (std::size_t at = 0; at < utf8.size();) {
         char32_t cp = 0;
-        const std::size_t taken = qset::decodeUtf8(utf8.substr(at), cp);
+        const std::size_t taken = decodeUtf8(utf8.substr(at), cp);
         const auto byte = taken ? cp1252FromCodePoint(cp) : std::nullopt;
         bytes += byte ? *byte : '?';
         at += taken ? taken : 1;
