@@ -285,6 +285,12 @@ void EditorWindow::refreshWarnings() {
     const auto& lint = document_.lint();
     QStringList texts;
     warningPlaces_.clear();
+    for (int g = 0; g < editing::EditedSet::groupCount; ++g)
+        if (document_.set().group(g).empty() && document_.set().size() > 0) {
+            texts << tr("the set has no %1 questions: the game would ask another category's on its squares")
+                         .arg(category(g));
+            warningPlaces_.emplace_back(QuestionPlace{g, 0});
+        }
     for (const auto& warning : lint.setWarnings()) {
         texts << qt(warning.message);
         warningPlaces_.emplace_back();

@@ -22,6 +22,8 @@ QString limitText(const editing::FieldLimit& limit) {
     QString text = limit.left >= 0 ? QObject::tr("%1 left").arg(characters(limit.left))
                                    : QObject::tr("%1 too many: the set cannot be saved so, and is never saved cut")
                                          .arg(characters(-limit.left));
+    if (limit.marks.empty() && limit.left >= 0 && !limit.problem.empty())
+        text += QObject::tr(": it %1, and the set cannot be saved so").arg(QString::fromStdString(limit.problem));
     for (const editing::CodePageMark& mark : limit.marks)
         text += QObject::tr("; \u201C%1\u201D (character %2) is not in the set's code page: use %3 instead")
                     .arg(qt(mark.shown))

@@ -36,6 +36,12 @@ int main(int argc, char* argv[]) {
     EditorWindow window(nullptr, random);
     window.resize(1280, 760);
     window.show();
+    if (argc > 2) { // a new author's first question in an empty set, for a look only
+        QTest::keyClick(&window, Qt::Key_Return, Qt::ControlModifier);
+        retype(window.panel()->field(quandrix::editing::Field::Question), "Which planet is known as the Red Planet?");
+        retype(window.panel()->field(quandrix::editing::Field::Answer1), "Mars");
+        save(window, argv[2]);
+    }
     QStringList sources;
     for (const char* name : {"entertainment", "geography", "history", "art_literature", "science_nature", "sport"})
         sources << QString(QUANDRIX_QUESTIONS_DIR) + "/" + name + ".tsv";
