@@ -37,6 +37,7 @@ QuestionPanel::QuestionPanel(EditorDocument& document, QWidget* parent) : QWidge
     auto* grid = new QGridLayout(this);
     heading_ = new QLabel(this);
     heading_->setAccessibleName(tr("Question in hand"));
+    heading_->setWordWrap(true);
     grid->addWidget(heading_, 0, 0, 1, 3);
     auto* group = new QButtonGroup(this);
     static const char* const labels[] = {"&Question:", "Answer &1:", "Answer &2:", "Answer &3:"};
@@ -86,7 +87,8 @@ void QuestionPanel::refresh() {
     if (place_ && place_->row >= static_cast<int>(document_.set().group(place_->group).size()))
         place_.reset();
     if (!place_) {
-        heading_->setText(tr("No question chosen"));
+        heading_->setText(tr("No question chosen. Edit \u2192 Add Question (Ctrl+Enter) writes a new one in the "
+                             "category shown; File \u2192 Open (Ctrl+O) opens a set or its sources."));
         for (std::size_t f = 0; f < 4; ++f) {
             edits_[f]->clear();
             limits_[f]->clear();

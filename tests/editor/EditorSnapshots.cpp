@@ -5,6 +5,7 @@
 #include "editor/QuestionPanel.h"
 #include "platform/ClockSeededRandom.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -37,7 +38,10 @@ int main(int argc, char* argv[]) {
     window.resize(1280, 760);
     window.show();
     if (argc > 2) { // a new author's first question in an empty set, for a look only
-        QTest::keyClick(&window, Qt::Key_Return, Qt::ControlModifier);
+        save(window, QString(argv[2]).replace(".png", "-empty.png"));
+        for (QAction* action : window.findChildren<QAction*>())
+            if (action->text() == "&Add Question")
+                action->trigger();
         retype(window.panel()->field(quandrix::editing::Field::Question), "Which planet is known as the Red Planet?");
         retype(window.panel()->field(quandrix::editing::Field::Answer1), "Mars");
         save(window, argv[2]);
