@@ -5,6 +5,7 @@
 //
 // Measured on the 2-core development machine, shared with other builds: 1.6 to 2.6 s for the
 // lint alone and 3.4 to 4.8 s for the whole check of the set file, best of three runs each.
+#include "InventedSet.h"
 #include "QsetCommand.h"
 #include "authoring/QuestionLinter.h"
 #include "authoring/QuestionSetWriter.h"
@@ -21,86 +22,7 @@
 using namespace quandrix::qset;
 
 namespace {
-constexpr int perCategory = 9999;
-constexpr int vocabulary = 40000;
 constexpr int runs = 3;
-
-std::vector<std::string> inventWords(std::mt19937& random) {
-    static const char* const syllables[] = {"ba",  "ker", "lin", "do", "mes", "tra",  "vol",
-                                            "qui", "ran", "sel", "or", "pa",  "ness", "ing",
-                                            "ed",  "ton", "mar", "ca", "li",  "es"};
-    std::uniform_int_distribution<int> count(1, 4), pick(0, 19);
-    std::vector<std::string> words;
-    while (static_cast<int>(words.size()) < vocabulary) {
-        std::string word;
-        for (int n = count(random); n > 0; --n)
-            word += syllables[pick(random)];
-        words.push_back(word);
-    }
-    return words;
-}
-
-class Writer {
-public:
-    explicit Writer(std::mt19937& random) : random_(random), words_(inventWords(random)) {
-        std::vector<double> weights;
-        for (int rank = 1; rank <= vocabulary; ++rank)
-            weights.push_back(1.0 / rank);
-        zipf_ = std::discrete_distribution<int>(weights.begin(), weights.end());
-    }
-
-    // Frames and stop words as a question has them, and words drawn with the skew of real text.
-    std::string question() {
-        static const char* const frames[] = {"Which", "What", "In which year did", "Who", "Where is the"};
-        std::string text = frames[std::uniform_int_distribution<int>(0, 4)(random_)];
-        for (int n = std::uniform_int_distribution<int>(5, 10)(random_); n > 0; --n)
-            text += (n % 3 ? " " : " of the ") + words_[zipf_(random_)];
-        return text.substr(0, 99) + "?";
-    }
-
-    // Names, mostly: one to three of the rarer words, as many for each answer of a question.
-    std::string answer(int words) {
-        std::uniform_int_distribution<int> rare(1000, vocabulary - 1);
-        std::string text = words_[rare(random_)];
-        while (--words > 0)
-            text += " " + words_[rare(random_)];
-        return text.substr(0, 60);
-    }
-
-    Question question(int group) {
-        Question q;
-        q.group = group;
-        q.question = question();
-        const int words = std::uniform_int_distribution<int>(1, 3)(random_);
-        for (std::string& answer : q.answers)
-            answer = this->answer(words);
-        q.right = std::uniform_int_distribution<int>(1, 3)(random_);
-        return q;
-    }
-
-private:
-    std::mt19937& random_;
-    std::vector<std::string> words_;
-    std::discrete_distribution<int> zipf_;
-};
-
-std::vector<Question> questions() {
-    std::mt19937 random(20250101);
-    Writer writer(random);
-    std::vector<Question> set;
-    for (int group = 0; group < 6; ++group)
-        for (int n = 1; n <= perCategory; ++n) {
-            Question q = writer.question(group);
-            if (n % 100 == 0) { // an earlier question reworded: two of its words swapped round
-                q = set[set.size() - 37];
-                q.group = group;
-                q.question = "Tell me: " + q.question.substr(0, 80);
-            }
-            q.origin = std::to_string(n);
-            set.push_back(q);
-        }
-    return set;
-}
 
 template <typename Work> double bestSeconds(Work work) {
     double best = 1e9;
@@ -115,7 +37,7 @@ template <typename Work> double bestSeconds(Work work) {
 } // namespace
 
 int main() {
-    const std::vector<Question> set = questions();
+    const std::vector<Question> set = quandrix::bench::inventedSet();
     const auto path = std::filesystem::temp_directory_path() / "quandrix-lint-bench.001";
     std::ofstream(path, std::ios::binary) << buildQuestionSet(set).bytes;
 

@@ -1,6 +1,6 @@
 #include "FuzzCheck.h"
 
-#include "authoring/Utf8.h"
+#include "questions/Utf8.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,25 +13,12 @@ void broken(std::string_view what, std::string_view detail) {
     std::abort();
 }
 
-bool isValidUtf8(std::string_view text) {
-    for (std::size_t at = 0; at < text.size();) {
-        if (static_cast<unsigned char>(text[at]) < 0x80) { // most text is ASCII: the quick way
-            ++at;
-            continue;
-        }
-        char32_t cp = 0;
-        const std::size_t taken = qset::decodeUtf8(text.substr(at), cp);
-        if (taken == 0)
-            return false;
-        at += taken;
-    }
-    return true;
-}
+bool isValidUtf8(std::string_view text) { return isUtf8(text); }
 
 bool isPrintableMessage(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
         char32_t cp = 0;
-        const std::size_t taken = qset::decodeUtf8(text.substr(at), cp);
+        const std::size_t taken = decodeUtf8(text.substr(at), cp);
         if (taken == 0 || cp < 0x20 || (cp >= 0x7F && cp <= 0x9F))
             return false;
         at += taken;

@@ -8,11 +8,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 build=build-fuzz
-targets=(question_set_load question_source opentdb cp1252)
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
       -DQUANDRIX_FUZZ=ON -DQUANDRIX_WITH_QT=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target fuzzers | tail -n 1
+# The targets are those fuzz/CMakeLists.txt names, as built.
+targets=()
+for fuzzer in "$build"/fuzz/*_fuzzer; do targets+=("$(basename "$fuzzer" _fuzzer)"); done
 
 # A small quarantine still holds everything one input frees, so a use after free is caught,
 # and it keeps the allocator from faulting in fresh pages at every input: twice the speed.

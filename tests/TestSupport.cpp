@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "questions/Utf8.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -52,24 +54,6 @@ std::optional<Colour> RandomDialogs::chooseColour() {
 }
 
 namespace {
-bool validUtf8(const std::string& text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80           ? 1
-                           : (lead >> 5) == 0x6  ? 2
-                           : (lead >> 4) == 0xE  ? 3
-                           : (lead >> 3) == 0x1E ? 4
-                                                 : 0;
-        if (length == 0 || i + length > text.size())
-            return false;
-        for (int k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
-                return false;
-        i += length;
-    }
-    return true;
-}
-
 // A cursor stands on a record of its group, or at 0 before the first question is asked.
 bool cursorInGroup(double cursor, double count) {
     return cursor >= 0 && cursor <= std::max(1.0, std::ceil(count));
@@ -93,10 +77,10 @@ std::string invariantBreach(Form1& form) {
         if (!cursorInGroup(cursor, count))
             return "a cursor at " + std::to_string(cursor) + " in a group of " + std::to_string(count);
     for (const auto& [name, control] : form.window.all())
-        if (!validUtf8(control->text))
+        if (!isUtf8(control->text))
             return name + " shows text that is not UTF-8";
     for (const MenuItem* item : form.menu.all())
-        if (!validUtf8(item->caption))
+        if (!isUtf8(item->caption))
             return item->name + " has a caption that is not UTF-8";
     return {};
 }

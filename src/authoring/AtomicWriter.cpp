@@ -47,7 +47,7 @@ bool AtomicWriter::write(const std::string& path, const std::string& bytes, std:
     TemporaryFile::removeAbandoned(folder);
     TemporaryFile file;
     if (const int failed = file.create(folder, kind_)) {
-        error = because(path, "cannot write there: ", failed);
+        error = cannotWriteThere(path, failed);
         return false;
     }
     // A question set is for everyone to read, whatever the umask or the temporary's mode.

@@ -1,7 +1,7 @@
 #include "Cp1252Encoder.h"
 
 #include "PrintableText.h"
-#include "Utf8.h"
+#include "questions/Utf8.h"
 #include "questions/Cp1252.h"
 
 #include <cstdio>

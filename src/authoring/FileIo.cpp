@@ -24,6 +24,10 @@ std::string fileProblem(const std::string &path, int error) {
     return failure(path, error == ENOENT ? "no such file" : std::strerror(error));
 }
 
+std::string cannotWriteThere(const std::string &path, int error) {
+    return failure(path, std::string("cannot write there: ") + std::strerror(error));
+}
+
 bool readWholeFile(const std::string &path, std::string &content, std::string &error) {
     // Non-blocking, so that a pipe named by mistake cannot hang the tool.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -63,20 +67,20 @@ bool outputTarget(const std::string &output, std::string &target, std::string &e
             target = output;
             return true;
         }
-        error = failure(output, std::string("cannot write there: ") + std::strerror(errno));
+        error = cannotWriteThere(output, errno);
         return false;
     }
     target = output;
     if (S_ISLNK(info.st_mode)) {
         char resolved[PATH_MAX];
         if (!::realpath(output.c_str(), resolved)) {
-            error = failure(output, errno == ENOENT ? "is a symbolic link to a file that does not exist"
-                                                    : std::string("cannot write there: ") + std::strerror(errno));
+            error = errno == ENOENT ? failure(output, "is a symbolic link to a file that does not exist")
+                                    : cannotWriteThere(output, errno);
             return false;
         }
         target = resolved;
         if (::stat(resolved, &info) != 0) {
-            error = failure(output, std::string("cannot write there: ") + std::strerror(errno));
+            error = cannotWriteThere(output, errno);
             return false;
         }
     }

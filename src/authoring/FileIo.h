@@ -8,6 +8,9 @@ namespace quandrix::qset {
 // "path: reason" for a failed system call on `path`, with errno's reason in words.
 std::string fileProblem(const std::string &path, int error);
 
+// "path: cannot write there: reason": the folder or link of a file to write cannot be used.
+std::string cannotWriteThere(const std::string &path, int error);
+
 // The whole content of a regular file; false with a message naming the file otherwise.
 bool readWholeFile(const std::string &path, std::string &content, std::string &error);
 

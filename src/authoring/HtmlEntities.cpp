@@ -1,6 +1,7 @@
 #include "HtmlEntities.h"
 
 #include "questions/Cp1252.h"
+#include "questions/Utf8.h"
 
 #include <algorithm>
 #include <array>

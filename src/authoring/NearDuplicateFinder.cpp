@@ -23,6 +23,10 @@ std::size_t overlap(const std::vector<std::size_t>& a, const std::vector<std::si
 }
 } // namespace
 
+bool NearDuplicateFinder::close(std::size_t shared, std::size_t all, double threshold) {
+    return all > 0 && static_cast<double>(shared) >= threshold * static_cast<double>(all) - slack;
+}
+
 std::size_t NearDuplicateFinder::id(const std::string& word) {
     const auto [found, isNew] = ids_.emplace(word, ids_.size());
     if (isNew)
@@ -122,7 +126,7 @@ void NearDuplicateFinder::matchesOf(std::size_t n, std::vector<Match>& matches) 
             continue;
         const std::size_t shared = overlap(set, sets_[other]);
         const std::size_t all = set.size() + sets_[other].size() - shared;
-        if (static_cast<double>(shared) >= threshold_ * static_cast<double>(all) - slack)
+        if (close(shared, all, threshold_))
             matches.push_back({std::min(n, other), std::max(n, other), shared, all});
     }
 }

@@ -42,6 +42,9 @@ public:
     // For each question close to one added before it, the earliest such.
     std::vector<Match> find();
 
+    // Whether two key-word sets sharing `shared` of their `all` words are close.
+    static bool close(std::size_t shared, std::size_t all, double threshold);
+
 private:
     std::size_t id(const std::string& word);
     void rankByRarity();

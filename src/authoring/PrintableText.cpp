@@ -1,6 +1,6 @@
 #include "PrintableText.h"
 
-#include "Utf8.h"
+#include "questions/Utf8.h"
 
 #include <algorithm>
 #include <cstdio>

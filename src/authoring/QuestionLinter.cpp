@@ -11,20 +11,21 @@
 
 namespace quandrix::qset {
 
-namespace {
-std::vector<QuestionWords> split(const std::vector<Question>& questions) {
-    WordSplitter splitter;
-    std::vector<QuestionWords> words(questions.size());
-    for (std::size_t n = 0; n < questions.size(); ++n) {
-        words[n].question = &questions[n];
-        words[n].text = splitter.split(questions[n].question);
-        for (int a = 0; a < 3; ++a)
-            words[n].answers[a] = splitter.split(questions[n].answers[a]);
-    }
+QuestionWords QuestionLinter::words(const Question& question, WordSplitter& splitter) {
+    QuestionWords words;
+    words.question = &question;
+    words.text = splitter.split(question.question);
+    for (int a = 0; a < 3; ++a)
+        words.answers[a] = splitter.split(question.answers[a]);
     return words;
 }
 
-std::vector<std::string> keyWords(const QuestionWords& q) {
+void QuestionLinter::lintQuestion(const QuestionWords& question, std::vector<LintWarning>& warnings) {
+    QuestionLint(warnings).check(question);
+    QualifierLint(warnings).check(question);
+}
+
+std::vector<std::string> QuestionLinter::keyWords(const QuestionWords& q) {
     std::vector<std::string> keys;
     const auto take = [&](const std::vector<Word>& words) {
         for (const Word& word : words)
@@ -37,38 +38,58 @@ std::vector<std::string> keyWords(const QuestionWords& q) {
     return keys;
 }
 
+LintWarning QuestionLinter::rewordedWarning(const Question& later, const Question& earlier, std::size_t shared,
+                                            std::size_t all) {
+    return {later.origin, "reads like " + earlier.origin + " reworded (" + std::to_string(shared) + " of " +
+                              std::to_string(all) + " key words shared)"};
+}
+
 // A question repeated word for word within its category is a problem reported elsewhere;
 // it is left out here so as not to be reported twice.
-void nearDuplicates(const std::vector<QuestionWords>& words, std::vector<LintWarning>& warnings) {
-    NearDuplicateFinder finder(QuestionLinter::nearDuplicate);
+void QuestionLinter::lintRewordings(const std::vector<const QuestionWords*>& words,
+                                    std::vector<LintWarning>& warnings) {
+    NearDuplicateFinder finder(nearDuplicate);
     std::set<std::pair<int, std::string>> seen;
-    for (const QuestionWords& q : words)
-        finder.add(seen.emplace(q.question->group, q.question->question).second ? keyWords(q)
-                                                                                : std::vector<std::string>{});
+    for (const QuestionWords* q : words)
+        finder.add(seen.emplace(q->question->group, q->question->question).second ? keyWords(*q)
+                                                                                  : std::vector<std::string>{});
     for (const auto& match : finder.find())
         warnings.push_back(
-            {words[match.later].question->origin, "reads like " + words[match.earlier].question->origin +
-                                                      " reworded (" + std::to_string(match.shared) + " of " +
-                                                      std::to_string(match.all) + " key words shared)"});
+            rewordedWarning(*words[match.later]->question, *words[match.earlier]->question, match.shared, match.all));
 }
-} // namespace
+
+void QuestionLinter::lintPatterns(const std::vector<const QuestionWords*>& words, LintReport& report) {
+    lintPlaces(words, report);
+    lintLengths(words, report);
+}
+
+void QuestionLinter::lintPlaces(const std::vector<const QuestionWords*>& words, LintReport& report) {
+    PositionLint::Groups groups;
+    for (const QuestionWords* q : words)
+        groups[q->question->group].push_back(q);
+    PositionLint(report.warnings).check(groups);
+}
+
+void QuestionLinter::lintLengths(const std::vector<const QuestionWords*>& words, LintReport& report) {
+    LongestAnswerTally tally;
+    for (const QuestionWords* q : words)
+        tally.add(*q->question);
+    tally.report(report);
+}
 
 LintReport QuestionLinter::lint(const std::vector<Question>& questions) const {
     LintReport report;
-    const std::vector<QuestionWords> words = split(questions);
-    QuestionLint single(report.warnings);
-    QualifierLint qualifiers(report.warnings);
-    PositionLint::Groups groups;
-    LongestAnswerTally tally;
-    for (const QuestionWords& q : words) {
-        single.check(q);
-        qualifiers.check(q);
-        groups[q.question->group].push_back(&q);
-        tally.add(*q.question);
+    WordSplitter splitter;
+    std::vector<QuestionWords> words;
+    words.reserve(questions.size());
+    std::vector<const QuestionWords*> inOrder;
+    for (const Question& q : questions) {
+        words.push_back(QuestionLinter::words(q, splitter));
+        inOrder.push_back(&words.back());
+        lintQuestion(words.back(), report.warnings);
     }
-    nearDuplicates(words, report.warnings);
-    PositionLint(report.warnings).check(groups);
-    tally.report(report);
+    lintRewordings(inOrder, report.warnings);
+    lintPatterns(inOrder, report);
     return report;
 }
 

@@ -2,7 +2,9 @@
 
 #include "LintReport.h"
 #include "Question.h"
+#include "QuestionWords.h"
 
+#include <string>
 #include <vector>
 
 namespace quandrix::qset {
@@ -11,6 +13,10 @@ namespace quandrix::qset {
 // question, answers that are one another, questions asked twice in other words, right answers
 // that stand out by length, and patterns in where the right answers are stored. `questions`
 // are in set order; a right answer outside 1 to 3 means the record names none.
+//
+// The whole lint is made of three parts that the question editor also runs one by one, each
+// only when an edit touched what it reads: the checks of one question alone, the search for
+// questions asked twice, and the patterns across the set.
 class QuestionLinter {
 public:
     // Two questions count as the same reworded from this share of shared key words on. The
@@ -22,6 +28,24 @@ public:
     static constexpr double nearDuplicate = 0.6;
 
     LintReport lint(const std::vector<Question>& questions) const;
+
+    // The words of one question, split once for every check.
+    static QuestionWords words(const Question& question, WordSplitter& splitter);
+    // The checks that look at one question alone.
+    static void lintQuestion(const QuestionWords& question, std::vector<LintWarning>& warnings);
+    // What a question is reduced to when looking for it asked twice: the stems of the
+    // question's and the right answer's words, less the stop words.
+    static std::vector<std::string> keyWords(const QuestionWords& question);
+    // The warning on `later` for reading like `earlier` reworded.
+    static LintWarning rewordedWarning(const Question& later, const Question& earlier, std::size_t shared,
+                                       std::size_t all);
+    // Questions asked twice in other words, `words` in set order.
+    static void lintRewordings(const std::vector<const QuestionWords*>& words, std::vector<LintWarning>& warnings);
+    // The patterns across the set: where the right answers are stored (lintPlaces), how often
+    // the right answer is the longest (lintLengths).
+    static void lintPatterns(const std::vector<const QuestionWords*>& words, LintReport& report);
+    static void lintPlaces(const std::vector<const QuestionWords*>& words, LintReport& report);
+    static void lintLengths(const std::vector<const QuestionWords*>& words, LintReport& report);
 };
 
 } // namespace quandrix::qset

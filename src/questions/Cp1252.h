@@ -10,9 +10,6 @@ namespace quandrix {
 // code page leaves undefined come out as U+FFFD so that they stay visible.
 std::string cp1252ToUtf8(std::string_view bytes);
 
-// Appends one Unicode code point as UTF-8.
-void appendUtf8(std::string& out, char32_t codePoint);
-
 // The Windows-1252 byte of one Unicode code point, or nothing when the code page lacks it.
 std::optional<char> cp1252FromCodePoint(char32_t codePoint);
 
