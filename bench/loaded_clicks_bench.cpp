@@ -20,8 +20,9 @@ using namespace quandrix::bench;
 using namespace std::chrono_literals;
 
 namespace {
-// The tick of the question's clock at which each answer is clicked; a click that the bench,
-// starved itself, cannot send by `latestTick` is not sent, and the question is asked again.
+// The tick of the question's clock at which each answer is clicked. A click that cannot be
+// sent by `latestTick` (the bench starved itself, or no question came of the lane button's
+// click) is not sent, and a question is asked again.
 constexpr int clickTick = 20;
 constexpr int latestTick = 40;
 
@@ -34,7 +35,7 @@ struct Series {
     std::vector<double> latencies; // from the answer's click to the window quiet again, in ms
     int taken = 0;
     int timedOut = 0;
-    int unsent = 0; // questions asked again because the bench could not click in time
+    int unsent = 0; // questions asked again because no click could be sent in time
 };
 
 // Moves the pointer to "x y ..." and returns the rest of the line.
@@ -115,7 +116,7 @@ int main(int argc, char** argv) {
                          " taken, p99 " + figure(idleP99, "ms"),
                      std::to_string(loaded.taken) + " of " + std::to_string(loaded.latencies.size()) + " taken, " +
                          std::to_string(loaded.timedOut) + " timed out, p99 " + figure(loadedP99, "ms") + " (" +
-                         std::to_string(idle.unsent + loaded.unsent) + " asked again: the bench was late to click)",
+                         std::to_string(idle.unsent + loaded.unsent) + " questions asked again: no click sent by tick " + std::to_string(latestTick) + ")",
                      loadedP99 / idleP99, "all taken, p99 ≤ 2× idle", allTaken && loadedP99 <= 2 * idleP99);
         }
     } catch (const std::exception& error) {
