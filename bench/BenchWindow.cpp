@@ -49,8 +49,11 @@ double BenchWindow::runUntilGameOver() {
 
 QPoint BenchWindow::nextClick() {
     const WindowModel& w = form_.window;
-    if (w.Text21.visible)
+    if (w.Text21.visible) {
+        // Begin New Game is offered only on the title screen.
+        window_->menuAction("abortgame")->trigger();
         window_->menuAction("newgame")->trigger();
+    }
     std::string name = "Command3D3";
     if (w.Command1.enabled && form_.state.correctslot >= 1)
         name = "Command" + std::to_string(form_.state.correctslot);

@@ -11,7 +11,7 @@ smoke=()
 build=build-bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j "$(nproc)" --target quandrix bare_window startup_bench click_bench click_target \
-  countdown_bench typewriter_bench question_bench >/dev/null
+  loaded_clicks_bench countdown_bench typewriter_bench question_bench >/dev/null
 bench=$build/bench
 quiet() { "$@" 2>/dev/null; } # Qt's notes on stderr are no part of the table
 
@@ -21,6 +21,8 @@ echo "| measure | floor | measured | ratio | goal | |"
 echo "|---|---|---|---|---|---|"
 quiet bench/with-xvfb.sh "$bench/startup_bench" "${smoke[@]}" "$bench/bare_window" "$build/game/quandrix"
 quiet bench/with-xvfb.sh "$bench/click_bench" "${smoke[@]}" "$bench/click_target"
+# Starts and ends its own two busy processes, after the same clicks made idle.
+quiet bench/with-xvfb.sh "$bench/loaded_clicks_bench" "${smoke[@]}" "$bench/click_target"
 quiet env QT_QPA_PLATFORM=offscreen "$bench/countdown_bench" "${smoke[@]}"
 # The fastest level again while two other processes keep both cores busy.
 yes >/dev/null &

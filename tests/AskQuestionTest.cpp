@@ -56,6 +56,7 @@ TEST_F(AskFixture, RandomModeAsksAShuffledRecordAndStartsTheClock) {
     EXPECT_EQ(s.sessionasked, 1);
     EXPECT_TRUE(w.Timer1.enabled);
     EXPECT_EQ(w.Timer1.interval, 375);
+    EXPECT_EQ(w.Timer1.ticksToTimeOut, 60);
     EXPECT_EQ(w.mhgauge1.value(), 0);
     for (Control* button : {&w.Command1, &w.Command2, &w.Command3, &w.Command3D1, &w.Command3D2})
         EXPECT_TRUE(button->enabled) << w.nameOf(*button);

@@ -2,11 +2,10 @@
 
 #include "Bevel.h"
 #include "ColourConversion.h"
+#include "GaugeValue.h"
 #include "window/Gauge.h"
 
 #include <QPainter>
-
-#include <algorithm>
 
 namespace quandrix {
 
@@ -19,15 +18,7 @@ BarGauge::BarGauge(const ControlLayout& layout, QWidget* parent)
 void BarGauge::showControl(const Control& control) {
     const auto& gauge = static_cast<const Gauge&>(control);
     showState(*this, control);
-    const int value = std::clamp<int>(gauge.value(), gauge.minimum(), gauge.maximum());
-    if (gauge.minimum() != minimum() || gauge.maximum() != maximum() || value != this->value()) {
-        // The progress bar would repaint itself at once, in the middle of bringing the
-        // window up to date; it is drawn with everything else instead.
-        setUpdatesEnabled(false);
-        setRange(gauge.minimum(), gauge.maximum());
-        setValue(value);
-        setUpdatesEnabled(true);
-    }
+    showGaugeValue(*this, gauge);
     const QColor back = toQColor(control.backColour);
     if (back != back_) {
         back_ = back;

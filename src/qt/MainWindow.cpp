@@ -129,8 +129,9 @@ void MainWindow::render() {
         palette.setColor(QPalette::Window, back);
         client_->setPalette(palette);
     }
-    // Whatever repaintControl left waiting is drawn with the rest of the window.
-    waiting_ = QRegion();
+    // Whatever repaintControl left waiting reaches the screen as it stood then, before the
+    // handler's later changes are shown: the question boxes cleared before a snapped question.
+    drawWaiting();
     for (const Binding& binding : bindings_)
         binding.view->showControl(*binding.control);
     menus_->follow();

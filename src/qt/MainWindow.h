@@ -49,8 +49,8 @@ private:
     };
 
     void drawPicturesAhead();
-    // One control brought up to date now, for the typewriter, and drawn by drawWaiting
-    // or with the rest of the window, whichever comes first.
+    // One control brought up to date now, for the typewriter, and drawn by drawWaiting:
+    // at the typewriter's next pause, or before the rest of the window is brought up to date.
     void repaintControl(const Control& control);
     void drawWaiting();
     void buildControls();

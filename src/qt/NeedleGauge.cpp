@@ -1,6 +1,7 @@
 #include "NeedleGauge.h"
 
 #include "ColourConversion.h"
+#include "GaugeValue.h"
 #include "PictureBook.h"
 #include "window/Gauge.h"
 
@@ -20,8 +21,7 @@ NeedleGauge::NeedleGauge(const ControlLayout& layout, QWidget* parent)
 void NeedleGauge::showControl(const Control& control) {
     const auto& gauge = static_cast<const Gauge&>(control);
     showState(*this, control);
-    setRange(gauge.minimum(), gauge.maximum());
-    setValue(std::clamp<int>(gauge.value(), gauge.minimum(), gauge.maximum()));
+    showGaugeValue(*this, gauge);
     const QColor back = toQColor(control.backColour);
     if (back != back_ || control.picture != picture_) {
         back_ = back;

@@ -8,8 +8,8 @@ namespace quandrix {
 
 // What the typewriter needs: a real pause, and one control brought up to date while its
 // handler still holds the thread. What has been brought up to date is drawn before the next
-// pause, all in one go, so that the player sees every step of the typewriter, and a handler
-// that never pauses puts the window on screen once.
+// pause, all in one go, or when the handler ends, before the rest of its changes: the player
+// sees every step of the typewriter, and the cleared boxes before a snapped question.
 class QtDisplay : public Display {
 public:
     void sleep(int milliseconds) override;

@@ -1,5 +1,8 @@
 #include "TimerView.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <algorithm>
 
 namespace quandrix {
@@ -10,6 +13,9 @@ using std::chrono::nanoseconds;
 namespace {
 // The time between ticks; an interval below a millisecond ticks every millisecond.
 nanoseconds period(int interval) { return milliseconds(std::max(interval, 1)); }
+
+// What a player does: a press, a release, a key, a pointer move, or a menu shortcut.
+bool isInput(const QEvent& event) { return event.isInputEvent() || event.type() == QEvent::Shortcut; }
 } // namespace
 
 TimerView::TimerView(QObject* parent) : QObject(parent), timer_(this) {
@@ -17,6 +23,7 @@ TimerView::TimerView(QObject* parent) : QObject(parent), timer_(this) {
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &TimerView::deliverDue);
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 nanoseconds TimerView::steadyClock() { return std::chrono::steady_clock::now().time_since_epoch(); }
@@ -24,6 +31,7 @@ nanoseconds TimerView::steadyClock() { return std::chrono::steady_clock::now().t
 void TimerView::follow(const TimerModel& model) {
     const bool restarted = model.starts != starts_;
     starts_ = model.starts;
+    ticksToTimeOut_ = model.ticksToTimeOut;
     if (!model.enabled) {
         running_ = false;
         timer_.stop();
@@ -46,12 +54,29 @@ long long TimerView::ticksDue() const { return (clock_() - startedAt_) / interva
 
 void TimerView::deliverDue() {
     const unsigned generation = generation_;
-    while (running_ && generation == generation_ && delivered_ < ticksDue()) {
+    if (running_ && delivered_ < ticksDue()) {
         ++delivered_;
         emit tick(); // its handler may stop or restart the clock
     }
     if (running_ && generation == generation_)
         armForNextTick();
+}
+
+void TimerView::deliverTimeOut() {
+    const unsigned generation = generation_;
+    const long long due = std::min(ticksDue(), ticksToTimeOut_);
+    while (running_ && generation == generation_ && delivered_ < due) {
+        ++delivered_;
+        emit tick();
+    }
+    if (running_ && generation == generation_)
+        armForNextTick();
+}
+
+bool TimerView::eventFilter(QObject*, QEvent* event) {
+    if (running_ && delivered_ < ticksToTimeOut_ && isInput(*event) && ticksDue() >= ticksToTimeOut_)
+        deliverTimeOut();
+    return false;
 }
 
 void TimerView::armForNextTick() {

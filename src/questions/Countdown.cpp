@@ -22,6 +22,7 @@ void startClock(GameContext& game) {
     game.window.mhgauge1.setValue(0);
     game.window.Timer1.enabled = true;
     game.window.Timer1.starts += 1;
+    game.window.Timer1.ticksToTimeOut = ticksAllowed;
     game.window.Timer1.interval = levelInterval(game.menu, game.window.Timer1.interval);
 }
 

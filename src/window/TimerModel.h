@@ -10,6 +10,9 @@ struct TimerModel {
     // Counts clock starts, so that the view restarts its timer for every new question even
     // when the timer was running already.
     int starts = 0;
+    // The tick that ends the count on time-out, counted from the clock start: input that
+    // arrives after it has fallen due is too late, however far the ticks lag behind.
+    int ticksToTimeOut = 0;
 };
 
 } // namespace quandrix

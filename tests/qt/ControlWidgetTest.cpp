@@ -10,10 +10,15 @@
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace quandrix::test {
 namespace {
@@ -151,6 +156,35 @@ TEST_F(ControlWidgets, TheNeedleSweepsOnceRoundTheFace) {
     }
 }
 
+TEST_F(ControlWidgets, TheDialShowsEveryValueAsSoonAsItChanges) {
+    f.loadSet();
+    f.beginGame();
+    QApplication::processEvents();
+    auto& dial = dynamic_cast<NeedleGauge&>(f.widget("mhgauge1"));
+    ASSERT_TRUE(dial.isVisible());
+    const QRect onWindow(dial.mapTo(&f.window, QPoint(0, 0)), dial.size());
+    // What the window last put on screen, not what the dial would draw if asked now.
+    auto onScreen = [&] {
+        return f.window.screen()
+            ->grabWindow(f.window.winId(), onWindow.x(), onWindow.y(), onWindow.width(), onWindow.height())
+            .toImage();
+    };
+    QImage before = onScreen();
+    double angleBefore = -1;
+    for (int value = 0; value <= 60; ++value) {
+        f.form.window.mhgauge1.setValue(static_cast<std::int16_t>(value));
+        f.window.render();
+        QApplication::processEvents();
+        const QImage shown = onScreen();
+        if (value > 0) {
+            EXPECT_TRUE(shown != before) << "the dial still shows " << value - 1 << " at " << value;
+        }
+        EXPECT_GT(dial.needleAngle(), angleBefore) << value;
+        before = shown;
+        angleBefore = dial.needleAngle();
+    }
+}
+
 // Counts the paint events one widget receives.
 struct PaintCounter : QObject {
     int paints = 0;
@@ -213,6 +247,56 @@ TEST_F(ControlWidgets, TheTypewritersStepIsDrawnBeforeItsPauseAndOnlyThatControl
     EXPECT_EQ(answer.paints, 0);
     display.sleep(0);
     EXPECT_EQ(question.paints, 1);
+}
+
+// The window as the game runs it: the typewriter's display draws on it.
+struct DrawnWindow {
+    DrawnWindow() {
+        window.attach(display);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            throw std::runtime_error("the window was never shown");
+        dialogs.fileToChoose = dir.write("QSET.001", questionSetWithCounts(std::vector<int>(6, 5)));
+        window.menuAction("changeset")->trigger();
+        window.menuAction("newgame")->trigger();
+    }
+    void askQuestion() {
+        QTest::mouseClick(window.control("Command3D3"), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+
+    TempDir dir;
+    SteadyRandom random;
+    FakeDialogs dialogs;
+    QtDisplay display;
+    Form1 form{random, dialogs, display};
+    MainWindow window{form};
+};
+
+// Records the text a box shows each time it is painted.
+struct PaintedTexts : QObject {
+    std::vector<std::string> texts;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            texts.push_back(static_cast<QLabel*>(watched)->text().toStdString());
+        return false;
+    }
+};
+
+TEST(SnappedQuestion, TheClearedBoxesReachTheScreenBeforeTheNewQuestion) {
+    DrawnWindow w;
+    ASSERT_TRUE(w.form.menu.snapmode.checked);
+    w.askQuestion();
+    for (const char* box : {"Text6", "Text3", "Text4", "Text5"}) {
+        SCOPED_TRACE(box);
+        auto& label = dynamic_cast<QLabel&>(*w.window.control(box));
+        ASSERT_FALSE(label.text().isEmpty());
+        PaintedTexts painted;
+        label.installEventFilter(&painted);
+        w.askQuestion(); // a second press of the lane button replaces the question on show
+        EXPECT_EQ(painted.texts, (std::vector<std::string>{"", label.text().toStdString()}));
+        label.removeEventFilter(&painted);
+    }
 }
 
 TEST(FontBook, NamesTheFaceThatIsInstalled) {
