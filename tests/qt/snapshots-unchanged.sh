@@ -10,6 +10,7 @@ trap 'rm -rf "$out"' EXIT
 QT_QPA_PLATFORM=offscreen "$snapshots" "$out" "$set" >/dev/null
 status=0
 for picture in "$docs"/*.png; do
+    case $(basename "$picture") in editor-*) continue ;; esac # the question editor's, drawn elsewhere
     if ! cmp -s "$picture" "$out/$(basename "$picture")"; then
         echo "$(basename "$picture"): the window no longer draws what docs/ shows" >&2
         status=1
