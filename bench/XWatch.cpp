@@ -69,6 +69,14 @@ Window XWatch::waitForMappedWindow(Clock::time_point deadline) {
     return mapped_;
 }
 
+Window XWatch::waitForTargetWindow(const std::string& program) {
+    using namespace std::chrono_literals;
+    const Window window = waitForMappedWindow(Clock::now() + 20s);
+    if (window == None || !waitUntilQuiet(window, 300ms, Clock::now() + 30s))
+        throw std::runtime_error(program + " showed no window");
+    return window;
+}
+
 std::optional<Clock::time_point> XWatch::waitUntilQuiet(Window window, Clock::duration quiet,
                                                         Clock::time_point deadline) {
     return lastDrawing(window, quiet, deadline, std::nullopt);

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <map>
 #include <optional>
+#include <string>
 
 namespace quandrix::bench {
 
@@ -23,6 +24,9 @@ public:
 
     // The next top-level window mapped, or None when none came before the deadline.
     Window waitForMappedWindow(Clock::time_point deadline);
+    // The window a click target just started shows, once it has been drawn and gone quiet;
+    // throws std::runtime_error naming `program` when it shows none.
+    Window waitForTargetWindow(const std::string& program);
     // When `window` was last drawn, once nothing has been drawn into it for `quiet`; nothing
     // when it was not drawn at all before the deadline.
     std::optional<Clock::time_point> waitUntilQuiet(Window window, Clock::duration quiet,

@@ -47,9 +47,7 @@ int main(int argc, char** argv) {
     try {
         XWatch watch;
         ChildProcess target(program, true);
-        const Window window = watch.waitForMappedWindow(Clock::now() + 20s);
-        if (window == None || !watch.waitUntilQuiet(window, 300ms, Clock::now() + 30s))
-            throw std::runtime_error(program + " showed no window");
+        const Window window = watch.waitForTargetWindow(program);
         std::vector<double> latencies;
         for (int i = 0; i < clicks; ++i)
             latencies.push_back(clickOnce(watch, target, window));

@@ -94,9 +94,7 @@ int main(int argc, char** argv) {
     try {
         XWatch watch;
         ChildProcess target(program, true);
-        const Window window = watch.waitForMappedWindow(Clock::now() + 20s);
-        if (window == None || !watch.waitUntilQuiet(window, 300ms, Clock::now() + 30s))
-            throw std::runtime_error(program + " showed no window");
+        const Window window = watch.waitForTargetWindow(program);
         for (const Level& level : {Level{"lyinglevel", 2}, Level{"godlevel", 15}}) {
             if (target.ask(std::string("level ") + level.item) != "ok")
                 throw std::runtime_error(std::string("the click target has no level ") + level.item);
