@@ -82,11 +82,12 @@ TEST_F(EditorWindowTest, EditSeeAWarningComeAndGoUndoAndSave) {
 TEST_F(EditorWindowTest, FindAsYouTypeLeavesTheMatchingQuestions) {
     QTest::keyClicks(window.findField(), "valletta");
     EXPECT_EQ(window.table(0)->model()->rowCount(), 0);
-    EXPECT_EQ(window.categories()->tabText(1), "Geography (1 of 313)");
+    const auto geography = window.document().set().group(1).size();
+    EXPECT_EQ(window.categories()->tabText(1), QString("Geography (1 of %1)").arg(geography));
     window.categories()->setCurrentIndex(1);
     EXPECT_EQ(window.table(1)->model()->rowCount(), 1);
     window.findField()->clear();
-    EXPECT_EQ(window.table(1)->model()->rowCount(), static_cast<int>(window.document().set().group(1).size()));
+    EXPECT_EQ(window.table(1)->model()->rowCount(), static_cast<int>(geography));
 }
 
 TEST_F(EditorWindowTest, AnErrorRefusesTheSaveNamingTheQuestion) {
